@@ -1,0 +1,104 @@
+// The heuristic: a static look at the lines of four after a trial computer disc in
+// each column, weighted by the strategy; ties broken by the tick count.
+#include <array>
+
+#include "engine/engine.h"
+
+namespace koldrix {
+
+uint8_t Engine::PickHeuristicColumn() {
+  const uint8_t strategy = game_.Strategy();
+  const bool own_lines = (strategy & 1) != 0;
+  const bool opp_lines = (strategy & 2) != 0;
+  const bool cell_above = strategy >= 4;
+  const bool own_sum = strategy == 5 || strategy == 7;
+  const bool opp_sum = strategy == 6 || strategy == 7;
+
+  std::array<uint8_t, EngineTables::kLines + 1> line_owner{};
+  std::array<uint8_t, EngineTables::kLines + 1> line_fill{};
+  // Cells 1..63 row by row from the bottom: i = (row - 1) * 9 + column.
+  std::array<uint8_t, 64> own_value{};
+  std::array<uint8_t, 64> opp_value{};
+  auto cell_index = [](uint8_t code) { return (CellRow(code) - 1) * 9 + CellColumn(code); };
+
+  for (int c = 1; c <= 9; ++c) {
+    if (EngineHeights[c] >= 7) {
+      ColumnScore[c] = 0;
+      continue;
+    }
+    uint16_t score = 10000;
+    SearchProgress(1);
+    EngineHeights[c] += 1;
+    Cell(c, EngineHeights[c]) = 1;
+
+    for (int l = 1; l <= EngineTables::kLines; ++l) {
+      uint8_t owner = 0, fill = 0;
+      for (uint8_t cc : Tables.LineTable[l]) {
+        const uint8_t v = Cell(CellColumn(cc), CellRow(cc));
+        if (v != 0) {
+          owner |= v;
+          ++fill;
+        }
+      }
+      line_owner[l] = owner;
+      line_fill[l] = fill;
+    }
+
+    // An empty cell collects the fill of every one-sided line through it.
+    own_value.fill(0);
+    opp_value.fill(0);
+    for (int l = 1; l <= EngineTables::kLines; ++l) {
+      if (line_owner[l] != 1 && line_owner[l] != 2) continue;
+      auto& values = line_owner[l] == 1 ? own_value : opp_value;
+      for (uint8_t cc : Tables.LineTable[l]) {
+        if (Cell(CellColumn(cc), CellRow(cc)) == 0) values[cell_index(cc)] += line_fill[l];
+      }
+    }
+
+    for (int l = 1; l <= EngineTables::kLines; ++l) {
+      if (own_lines && line_owner[l] == 1) score = static_cast<uint16_t>(score + 2 * line_fill[l]);
+      if (opp_lines && line_owner[l] == 2) score = static_cast<uint16_t>(score - 2 * line_fill[l]);
+    }
+
+    // Both arrays take the opponent's value of the cell directly above, occupied cells included.
+    for (int i = 1; i <= 54; ++i) {
+      const uint8_t above = opp_value[i + 9];
+      own_value[i] = static_cast<uint8_t>(own_value[i] + above);
+      opp_value[i] = static_cast<uint8_t>(opp_value[i] + above);
+    }
+
+    if (cell_above) {
+      // The cell just above the next free cell of each column, trial disc counted.
+      for (int col = 1; col <= 9; ++col) {
+        const int row = EngineHeights[col] + 2;
+        if (row > 7) continue;
+        const int i = (row - 1) * 9 + col;
+        score = static_cast<uint16_t>(score + 3 * own_value[i]);
+        score = static_cast<uint16_t>(score - 3 * opp_value[i]);
+      }
+    }
+    if (own_sum) {
+      for (int i = 1; i <= 63; ++i) score = static_cast<uint16_t>(score + own_value[i]);
+    }
+    if (opp_sum) {
+      for (int i = 1; i <= 63; ++i) score = static_cast<uint16_t>(score - opp_value[i]);
+    }
+
+    Cell(c, EngineHeights[c]) = 0;
+    EngineHeights[c] -= 1;
+    ColumnScore[c] = score;
+  }
+
+  uint16_t best = 0;
+  for (int c = 1; c <= 9; ++c) {
+    if (ColumnScore[c] > best) best = ColumnScore[c];
+  }
+  // Among equal best columns, the N-th in a cyclic walk from column 1.
+  const uint32_t n = clock_.TickCount() % 22 + 1;
+  uint32_t count = 0;
+  for (int c = 1;; c = c % 9 + 1) {
+    if (ColumnScore[c] == best && ++count == n) return static_cast<uint8_t>(c);
+  }
+}
+
+}  // namespace koldrix

@@ -1,0 +1,129 @@
+#include "analyse_cli.h"
+
+#include <array>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "position.h"
+
+namespace koldrix {
+namespace {
+
+constexpr int kBadInput = 2;
+
+// Records what the readout writes into each label.
+class LabelRecorder final : public AnalysisLabelSink {
+ public:
+  void SetAnalysisText(int column, std::string_view text) override { texts[column] = std::string(text); }
+  void SetAnalysisColour(int, Rgb) override {}
+  std::array<std::string, 10> texts;
+};
+
+std::optional<unsigned long> ParseNumber(std::string_view text, unsigned long max) {
+  unsigned long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value > max) return std::nullopt;
+  return value;
+}
+
+struct Options {
+  unsigned long level = 2;
+  unsigned long strategy = 0;
+  unsigned long ticks = 0;
+  bool analysis = false;
+  std::optional<std::string> moves;
+};
+
+// Returns an error text, empty on success.
+std::string ParseOptions(const std::vector<std::string>& args, Options& options) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    std::string_view name = arg, inline_value;
+    bool has_inline = false;
+    if (arg.starts_with("--")) {
+      if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
+        name = arg.substr(0, eq);
+        inline_value = arg.substr(eq + 1);
+        has_inline = true;
+      }
+    }
+    auto value_of = [&](std::string_view option) -> std::optional<std::string_view> {
+      if (has_inline) return inline_value;
+      if (i + 1 >= args.size()) return std::nullopt;
+      (void)option;
+      return std::string_view(args[++i]);
+    };
+    if (name == "--analysis" && !has_inline) {
+      options.analysis = true;
+    } else if (name == "--level" || name == "--strategy" || name == "--ticks") {
+      const auto text = value_of(name);
+      if (!text) return std::string(name) + " needs a value";
+      const unsigned long max = name == "--level" ? 8 : name == "--strategy" ? 7 : 0xFFFFFFFFul;
+      const unsigned long min = name == "--level" ? 1 : 0;
+      const auto value = ParseNumber(*text, max);
+      if (!value || *value < min) {
+        return std::string(name) + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+               ", not '" + std::string(*text) + "'";
+      }
+      (name == "--level" ? options.level : name == "--strategy" ? options.strategy : options.ticks) = *value;
+    } else if (arg.size() > 1 && arg.starts_with("-") && arg != "-") {
+      return "unknown option '" + std::string(arg) + "'";
+    } else if (options.moves) {
+      return "more than one list of moves: '" + *options.moves + "' and '" + std::string(arg) + "'";
+    } else {
+      options.moves = std::string(arg);
+    }
+  }
+  if (!options.moves) return "no moves given (the columns played so far, or - for an empty board)";
+  return {};
+}
+
+template <typename T>
+void PrintRow(std::ostream& out, const char* title, const T& values) {
+  out << title;
+  for (int c = 1; c <= 9; ++c) out << ' ' << static_cast<unsigned>(values[c]);
+  out << '\n';
+}
+
+}  // namespace
+
+int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  if (std::string error = ParseOptions(args, options); !error.empty()) {
+    err << "koldrix-analyse: " << error << '\n';
+    return kBadInput;
+  }
+
+  Position position;
+  if (std::string error = position.Load(*options.moves); !error.empty()) {
+    err << "koldrix-analyse: " << error << '\n';
+    return kBadInput;
+  }
+  position.Level_ = static_cast<uint8_t>(options.level);
+  position.Strategy_ = static_cast<uint8_t>(options.strategy);
+  position.Analysis = options.analysis;
+
+  FixedTickClock clock(static_cast<uint32_t>(options.ticks));
+  LabelRecorder labels;
+  auto engine = std::make_unique<Engine>(position, clock);
+  engine->BuildEngineTables();
+  engine->AttachDisplay(nullptr, &labels);
+  engine->SetSearchDepth();
+  const uint8_t column = engine->SearchMove(1);
+
+  out << "column " << static_cast<unsigned>(column) << '\n';
+  PrintRow(out, "heuristic", engine->ColumnScore);
+  PrintRow(out, "replies", engine->AnalysisRecords[engine->AnalysisRecordNumber()]);
+  out << "labels ";
+  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << labels.texts[c];
+  out << '\n';
+  out << "nodes " << engine->Nodes << '\n';
+  out << "depth " << static_cast<unsigned>(engine->SearchDepth) << '\n';
+  return 0;
+}
+
+}  // namespace koldrix
