@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "bench_run.h"
 #include "engine/engine.h"
 #include "position.h"
 
@@ -35,6 +36,8 @@ struct Options {
   unsigned long strategy = 0;
   unsigned long ticks = 0;
   bool analysis = false;
+  bool bench = false;
+  bool level_given = false, strategy_given = false, ticks_given = false;
   std::optional<std::string> moves;
 };
 
@@ -59,6 +62,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     };
     if (name == "--analysis" && !has_inline) {
       options.analysis = true;
+    } else if (name == "--bench" && !has_inline) {
+      options.bench = true;
     } else if (name == "--level" || name == "--strategy" || name == "--ticks") {
       const auto text = value_of(name);
       if (!text) return std::string(name) + " needs a value";
@@ -70,6 +75,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
                ", not '" + std::string(*text) + "'";
       }
       (name == "--level" ? options.level : name == "--strategy" ? options.strategy : options.ticks) = *value;
+      (name == "--level" ? options.level_given : name == "--strategy" ? options.strategy_given : options.ticks_given) = true;
     } else if (arg.size() > 1 && arg.starts_with("-") && arg != "-") {
       return "unknown option '" + std::string(arg) + "'";
     } else if (options.moves) {
@@ -77,6 +83,12 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     } else {
       options.moves = std::string(arg);
     }
+  }
+  if (options.bench) {
+    if (options.moves) return "--bench searches its own positions: no moves, please";
+    if (options.strategy_given || options.ticks_given) return "--bench takes only --level and --analysis";
+    if (!options.level_given) options.level = 8;
+    return {};
   }
   if (!options.moves) return "no moves given (the columns played so far, or - for an empty board)";
   return {};
@@ -96,6 +108,11 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (std::string error = ParseOptions(args, options); !error.empty()) {
     err << "koldrix-analyse: " << error << '\n';
     return kBadInput;
+  }
+
+  if (options.bench) {
+    PrintBench(RunBench(static_cast<int>(options.level), options.analysis), out);
+    return 0;
   }
 
   Position position;

@@ -1,0 +1,78 @@
+#include "bench_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "position.h"
+
+namespace koldrix {
+
+extern const char* const kBenchPositionsText;  // generated from bench/positions.txt
+
+const std::vector<std::string>& BenchPositions() {
+  static const std::vector<std::string> positions = [] {
+    std::vector<std::string> list;
+    std::istringstream in(kBenchPositionsText);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line[0] != '#') list.push_back(line);
+    }
+    return list;
+  }();
+  return positions;
+}
+
+std::vector<BenchLine> RunBench(int level, bool analysis) {
+  std::vector<BenchLine> lines;
+  Position position;
+  FixedTickClock clock(0);
+  auto engine = std::make_unique<Engine>(position, clock);
+  engine->BuildEngineTables();
+  for (const std::string& moves : BenchPositions()) {
+    position.Load(moves);
+    position.Level_ = static_cast<uint8_t>(level);
+    position.Analysis = analysis;
+    engine->SetSearchDepth();
+    const auto start = std::chrono::steady_clock::now();
+    engine->SearchMove(1);
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    lines.push_back({moves, engine->Nodes, elapsed.count()});
+  }
+  return lines;
+}
+
+void PrintBench(const std::vector<BenchLine>& lines, std::ostream& out) {
+  uint64_t nodes = 0;
+  double total_ms = 0;
+  std::vector<double> times;
+  for (const BenchLine& line : lines) {
+    out << line.moves << ' ' << line.nodes << ' ' << std::fixed;
+    out.precision(1);
+    out << line.milliseconds << '\n';
+    nodes += line.nodes;
+    total_ms += line.milliseconds;
+    times.push_back(line.milliseconds);
+  }
+  std::sort(times.begin(), times.end());
+  // Nearest rank: the smallest time that at least p percent of the positions do not exceed.
+  auto percentile = [&](double p) {
+    if (times.empty()) return 0.0;
+    const size_t rank = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(times.size())));
+    return times[std::clamp<size_t>(rank, 1, times.size()) - 1];
+  };
+  out.precision(1);
+  out << "nodes searched: " << nodes << '\n';
+  out.precision(0);
+  out << "nodes per second: " << (total_ms > 0 ? static_cast<double>(nodes) * 1000.0 / total_ms : 0.0) << '\n';
+  out.precision(1);
+  out << "median: " << percentile(50) << " ms\n";
+  out << "p90: " << percentile(90) << " ms\n";
+  out << "p99: " << percentile(99) << " ms\n";
+  out << "max: " << (times.empty() ? 0.0 : times.back()) << " ms\n";
+}
+
+}  // namespace koldrix
