@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -111,6 +112,38 @@ TEST_F(AboutformTest, LosingActivationHidesAndEnablesTheMainWindow) {
 
   EXPECT_FALSE(aboutform.isVisible());
   EXPECT_TRUE(form1.isEnabled());
+}
+
+TEST(Aboutform, DestructionGivesTheMainWindowBack) {
+  QWidget form1;
+  form1.show();
+  auto* help = new Taboutform(&form1);
+  help->InfoBtnClick();
+  QApplication::processEvents();
+  ASSERT_FALSE(form1.isEnabled());
+  delete help;
+  EXPECT_TRUE(form1.isEnabled());
+}
+
+TEST(Aboutform, OutlivingTheMainWindowIsHarmless) {
+  auto* form1 = new QWidget;
+  Taboutform help(form1);
+  help.InfoBtnClick();
+  QApplication::processEvents();
+  delete form1;
+  help.close();
+  EXPECT_FALSE(help.isVisible());
+}
+
+TEST_F(AboutformTest, ThePopupMenuOfTheTextBoxDoesNotCloseTheWindow) {
+  ShowHelp();
+  QMenu* menu = aboutform.Memo1->createStandardContextMenu();
+  menu->popup(aboutform.Memo1->mapToGlobal(QPoint(20, 20)));
+  QApplication::processEvents();
+  EXPECT_TRUE(aboutform.isVisible());
+  EXPECT_FALSE(form1.isEnabled());
+  menu->close();
+  delete menu;
 }
 
 TEST_F(AboutformTest, EveryLineFitsWithoutHorizontalScrolling) {
