@@ -1,0 +1,146 @@
+#include "help/aboutform.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QListWidget>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStringList>
+
+#include "help/help_design_data.h"
+
+namespace koldrix {
+
+namespace {
+
+constexpr int kClientWidth = 503;
+constexpr int kClientHeight = 435;
+
+// The hidden list and the text box as the help logic sees them. Their characters
+// are 8-bit, so Latin-1 both ways.
+class AboutformPort final : public HelpWindowPort {
+ public:
+  AboutformPort(QListWidget& list, QPlainTextEdit& memo) : list_(list), memo_(memo) {}
+
+  int LineCount() const override { return list_.count(); }
+  std::string LineAt(int index) const override {
+    return list_.item(index)->text().toLatin1().toStdString();
+  }
+  void ReplaceLine(int index, std::string_view text) override {
+    list_.item(index)->setText(Latin1(text));
+  }
+  void SetMemoText(std::string_view text) override {
+    // The text box keeps paragraphs, not line ends: CR LF becomes one break.
+    memo_.setPlainText(Latin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+
+ private:
+  static QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  }
+
+  QListWidget& list_;
+  QPlainTextEdit& memo_;
+};
+
+}  // namespace
+
+Taboutform::Taboutform(QWidget* form1)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Memo1(new QPlainTextEdit(this)),
+      ListBox1(new QListWidget(this)),
+      form1_(form1) {
+  setObjectName(QStringLiteral("aboutform"));
+  setWindowTitle(QStringLiteral("help / info"));
+  setFixedSize(kClientWidth, kClientHeight);
+  // No fixed-pitch system font on this platform: the nearest sans face.
+  QFont windowFont(QStringLiteral("Liberation Sans"));
+  windowFont.setPixelSize(13);
+  setFont(windowFont);
+  PlaceControls();
+  LoadDesignData();
+  FormCreate();
+}
+
+Taboutform::~Taboutform() { BitBtn1Click(); }
+
+void Taboutform::PlaceControls() {
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(8, 8, 481, 417);
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont memoFont;
+  memoFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
+  memoFont.setPixelSize(17);
+  Memo1->setFont(memoFont);
+  QPalette memoPalette = Memo1->palette();
+  memoPalette.setColor(QPalette::Text, QColor(0, 128, 0));
+  Memo1->setPalette(memoPalette);
+
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setGeometry(16, 16, 81, 41);
+  ListBox1->hide();
+
+  setTabOrder(Memo1, ListBox1);
+}
+
+void Taboutform::LoadDesignData() {
+  for (const std::string_view stored : HelpStoredLines()) {
+    auto* item = new QListWidgetItem(
+        QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size())), ListBox1);
+    item->setSizeHint(QSize(0, 16));
+  }
+}
+
+void Taboutform::FormCreate() {
+  QPalette windowPalette = palette();
+  windowPalette.setColor(QPalette::Window, QColor(243, 221, 172));
+  setPalette(windowPalette);
+  setAutoFillBackground(true);
+}
+
+void Taboutform::InfoBtnClick() {
+  CentreOnScreen();
+  show();
+  raise();
+  activateWindow();
+  if (form1_) form1_->setEnabled(false);
+}
+
+void Taboutform::FormActivate() {
+  AboutformPort port(*ListBox1, *Memo1);
+  unscrambling_.FormActivate(port);
+}
+
+void Taboutform::BitBtn1Click() {
+  hide();
+  if (form1_) {
+    form1_->setEnabled(true);
+    form1_->show();
+    form1_->raise();
+  }
+}
+
+void Taboutform::CentreOnScreen() {
+  const QScreen* where = form1_ ? form1_->screen() : screen();
+  if (where == nullptr) return;
+  const QRect area = where->availableGeometry();
+  move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+}
+
+bool Taboutform::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowDeactivate && isVisible()) BitBtn1Click();
+  return QWidget::event(event);
+}
+
+void Taboutform::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  BitBtn1Click();
+}
+
+}  // namespace koldrix
