@@ -1,4 +1,5 @@
 // Level, strategy and their arrow buttons with auto-repeat.
+#include <algorithm>
 #include <charconv>
 
 #include "game/game.h"

@@ -1,5 +1,7 @@
 // Dropping a disc with the marking of a winning line, and take-back in every state.
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "game_fixture.h"
 
