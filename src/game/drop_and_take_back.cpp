@@ -1,0 +1,116 @@
+// Dropping a disc (with the marking of a winning line) and taking moves back.
+#include "game/game.h"
+
+namespace koldrix {
+
+namespace {
+struct Step {
+  int column, row;
+};
+// The first pass of the winning-line walk, by LineDirection 1..4.
+constexpr std::array<Step, 5> kLineSteps{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}}};
+}  // namespace
+
+bool Game::DropDisc(uint8_t column, uint8_t cellState) {
+  MoveHistory[MoveCount] = column;
+  const uint8_t row = static_cast<uint8_t>(ColumnHeights[column] + 1);
+  ColumnHeights[column] = row;
+  Board[column][row] = cellState;
+  if (cellState == 2) {
+    window_.RevealCell(column, row, 2);
+  } else {
+    window_.DrawCell(column, row, 3);
+  }
+  engine_.CopyBoardToEngine();
+  const uint8_t direction = engine_.FourInRowAt(cellState == 2 ? 1 : 2, column, row);
+  if (direction == 0 || direction >= kLineSteps.size()) return false;
+
+  // Two passes from the new disc, one each way, so the whole run is marked (five
+  // in a row too). Vertical: the first pass stops above the new disc.
+  Step step = kLineSteps[direction];
+  const uint8_t mark = cellState == 3 ? 5 : 4;
+  const uint8_t colour = Board[column][row];
+  for (int pass = 0; pass < 2; ++pass) {
+    int c = column, r = row;
+    if (pass == 1) {
+      step = {-step.column, -step.row};
+      c = column + step.column;
+      r = row + step.row;
+    }
+    while (c >= 1 && c <= kColumns && r >= 1 && r <= kRows && Board[c][r] == colour) {
+      window_.DrawCell(c, r, mark);
+      Board[c][r] = mark;
+      c += step.column;
+      r += step.row;
+    }
+  }
+  return true;
+}
+
+int Game::DiscCount() const {
+  int discs = 0;
+  for (int column = 1; column <= kColumns; ++column) discs += ColumnHeights[column];
+  return discs;
+}
+
+void Game::RemoveMarker() {
+  if (MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, 0);
+  MarkedColumn = -1;
+}
+
+void Game::TakeBack() {
+  // After the computer's disc, before the player's turn opens, MoveCount does not yet
+  // count the player's move: hold the request until the turn has opened.
+  if (GameState == State::PlayerTurn && StepResult == 1) {
+    HeldTakeBack = 1;
+    return;
+  }
+  if (MoveCount < 3) return;
+  if (GameState == State::ComputerTurn) return;
+  // At rest the record holds as many discs as moves; in the player's turn one move is
+  // in progress. Anything else (the pause after "nieuw") is not a game to take back from.
+  const bool atRest = GameState == State::Setup || GameState == State::GameEnd;
+  if (MoveCount != DiscCount() + (atRest ? 0 : 1)) return;
+
+  window_.SetEnabled(GameControl::TerugBtn, false);
+  engine_.SetSearchDepth();
+  BlankAnalysis();
+  int count = 2;
+  if (atRest) {
+    // After a game: the player's own last move goes alone, so the player never moves
+    // twice in a row; the computer's goes together with the player's before it.
+    const int lastColumn = MoveHistory[MoveCount];
+    const uint8_t last = Board[lastColumn][ColumnHeights[lastColumn]];
+    if (last == 3 || last == 5) count = 1;
+    for (int c = 1; c <= kColumns; ++c) {
+      for (int r = 1; r <= kRows; ++r) {
+        if (Board[c][r] == 4 || Board[c][r] == 5) {
+          Board[c][r] = static_cast<uint8_t>(Board[c][r] - 2);
+          window_.DrawCell(c, r, Board[c][r]);
+        }
+      }
+    }
+  }
+  if (GameState == State::PlayerTurn) {
+    MoveCount = static_cast<uint8_t>(MoveCount - 1);
+    // No move is awaited until the turn reopens: a click or digit in the pause would
+    // otherwise drop a disc into no column.
+    AwaitingPlayerMove = 0;
+    RemoveMarker();
+  }
+  for (int i = 0; i < count; ++i) {
+    const int column = MoveHistory[MoveCount];
+    const uint8_t row = ColumnHeights[column];
+    Board[column][row] = 0;
+    MoveCount = static_cast<uint8_t>(MoveCount - 1);
+    ColumnHeights[column] = static_cast<uint8_t>(row - 1);
+    window_.RevealCell(column, row, 0);
+  }
+  GameState = State::PlayerTurn;
+  StepResult = 1;
+  engine_.ShowAnalysis();
+  SetFameMark(0);
+  ArmStepTimer(10);
+}
+
+}  // namespace koldrix

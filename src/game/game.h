@@ -1,0 +1,138 @@
+#pragma once
+// The one game in progress: the game record, the settings, and the timer-driven turn
+// machine that leads from the welcome text through setup and alternating turns to the
+// end of a game. The main window forwards its events here; everything the game shows
+// goes back through GameWindow. The Engine reads this record through RecordView.
+//
+// Columns are 1..9 from the left, rows 1..7 from the bottom; index 0 is never used.
+// CellState: 0 empty, 2 computer, 3 player, 4 and 5 the same discs in the winning line.
+// FameMark: 0 barred, 1 open, 2 earned.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "engine/engine_ports.h"
+#include "game/game_window.h"
+#include "platform/line_canvas.h"
+#include "platform/tick_clock.h"
+#include "platform/timer.h"
+
+namespace koldrix {
+
+class Game {
+ public:
+  enum class State : uint8_t { Welcome = 0, Setup = 1, PlayerTurn = 2, ComputerTurn = 3, GameEnd = 4 };
+  enum class StepEvent : uint8_t { Startup = 0, MoveChosen = 1, StartButton = 2, Tick = 3 };
+
+  static constexpr int kColumns = 9;
+  static constexpr int kRows = 7;
+  static constexpr int kCells = kColumns * kRows;
+
+  static constexpr std::array<std::string_view, 8> StrategyNames{
+      "random",   "expansief",           "restrictief",           "neutraal",
+      "tactisch", "tactisch, expansief", "tactisch, restrictief", "tactisch, neutraal"};
+
+  // Nothing is drawn or shown here: the window's creation handler sets the fame mark,
+  // clears the board and sends Startup. The engine's tables are built here, once.
+  Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2, LineCanvas* progressbar);
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // --- Turn machine ---
+  void AdvanceGame(StepEvent event);
+  void ArmStepTimer(uint32_t milliseconds);
+  uint8_t WelcomeStep();
+  uint8_t SetupStep(StepEvent event, uint8_t entering);
+  uint8_t PlayerTurnStep(StepEvent event, uint8_t entering);
+  uint8_t ComputerTurnStep();
+  uint8_t GameEndStep(uint8_t entering);
+  void BlankAnalysis();
+
+  // --- The record as the engine reads it ---
+  uint8_t ColumnHeight(int column) const;      // column 0..10
+  uint8_t CellAt(int column, int row) const;   // column 1..9, row 1..7
+  int FirstMover() const;                      // selected item of beginkeuze: 0, 1 or -1
+
+  // --- Main window events ---
+  void spelClick();
+  // Returns true when the key was swallowed (the player is to move); the window then
+  // passes it to no other control.
+  bool FormKeyPress(char32_t key);
+  void startBtnClick();
+  void Timer1Timer();
+  void TerugBtnClick() { TakeBack(); }
+
+  // --- Dropping and take-back ---
+  bool DropDisc(uint8_t column, uint8_t cellState);
+  void TakeBack();
+
+  // --- Level, strategy ---
+  void ChangeLevel(int16_t delta);
+  void ChangeStrategy(int16_t delta);
+  void ShowLevelHint();
+  void ShowStrategyName();
+  void UpDownProc(int tag);       // mouse pressed on an arrow; tag 1..4
+  void ResetTimer2();             // mouse released on an arrow
+  void Timer2Timer();
+  void UpDownKeyPress(int tag);   // a character key while an arrow has the focus
+
+  // --- Board, marker, hall-of-fame mark ---
+  void SetFameMark(uint8_t mark);
+  void ClearBoard();
+  uint8_t CellAtPoint(int& x, int& y) const;  // x, y in board pixels; bits 1 on board, 2 near middle, 4 next free
+  void spelMouseMove(int x, int y);
+
+  Engine& engine() { return engine_; }
+  const Engine& engine() const { return engine_; }
+
+  // --- The game record and the machine's state ---
+  std::array<std::array<uint8_t, kRows + 1>, kColumns + 1> Board{};  // [column][row]
+  std::array<uint8_t, kColumns + 2> ColumnHeights{};                 // 0..10; 0 and 10 stay 0
+  std::array<uint8_t, kCells + 1> MoveHistory{};                     // [move number] = column
+  uint8_t MoveCount = 0;
+  uint8_t FameMark = 0;
+  State GameState = State::Welcome;
+  uint8_t StepResult = 0;
+  uint8_t WelcomePending = 1;
+  uint8_t FirstSetup = 1;
+  uint8_t AwaitingPlayerMove = 0;
+  int32_t MarkedColumn = -1;
+  int32_t MarkedRow = 0;
+  uint8_t Level = 0;
+  uint8_t Strategy = 0;
+  uint8_t RepeatAction = 0;
+  // A take-back asked for after the computer's disc dropped, waiting for the player's
+  // turn to open.
+  uint8_t HeldTakeBack = 0;
+
+ private:
+  class RecordView final : public GameRecordView {
+   public:
+    explicit RecordView(const Game& game) : game_(game) {}
+    uint8_t ColumnHeight(int column) const override;
+    uint8_t CellAt(int column, int row) const override;
+    uint8_t MoveCount() const override;
+    uint8_t Level() const override;
+    uint8_t Strategy() const override;
+    int FirstMover() const override;
+    bool AnalysisDown() const override;
+
+   private:
+    const Game& game_;
+  };
+
+  void ShowNumber(GameControl control, int value);
+  void SetArrowsEnabled(bool enabled);
+  int DiscCount() const;
+  void StepSetting(int tag);
+  void RemoveMarker();
+
+  GameWindow& window_;
+  Timer& Timer1;
+  Timer& Timer2;
+  RecordView view_;
+  Engine engine_;
+};
+
+}  // namespace koldrix

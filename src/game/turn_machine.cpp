@@ -1,0 +1,232 @@
+// The turn machine: AdvanceGame and its steps, and the window events that enter it.
+#include <charconv>
+
+#include "game/game.h"
+
+namespace koldrix {
+
+namespace {
+constexpr uint32_t kWelcomePause = 1000;
+constexpr uint32_t kStartPause = 100;
+constexpr uint32_t kEndPause = 100;
+constexpr uint32_t kTurnPause = 10;
+constexpr uint8_t kLastMove = 63;
+}  // namespace
+
+Game::Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2, LineCanvas* progressbar)
+    : window_(window), Timer1(timer1), Timer2(timer2), view_(*this), engine_(view_, clock) {
+  engine_.BuildEngineTables();
+  engine_.AttachDisplay(progressbar, &window_);
+}
+
+// --- The record as the engine reads it ---
+
+uint8_t Game::ColumnHeight(int column) const { return ColumnHeights[column]; }
+uint8_t Game::CellAt(int column, int row) const { return Board[column][row]; }
+int Game::FirstMover() const { return window_.BeginkeuzeItem(); }
+
+uint8_t Game::RecordView::ColumnHeight(int column) const { return game_.ColumnHeight(column); }
+uint8_t Game::RecordView::CellAt(int column, int row) const { return game_.CellAt(column, row); }
+uint8_t Game::RecordView::MoveCount() const { return game_.MoveCount; }
+uint8_t Game::RecordView::Level() const { return game_.Level; }
+uint8_t Game::RecordView::Strategy() const { return game_.Strategy; }
+int Game::RecordView::FirstMover() const { return game_.FirstMover(); }
+bool Game::RecordView::AnalysisDown() const { return game_.window_.AnalyseBtnDown(); }
+
+void Game::ShowNumber(GameControl control, int value) {
+  char text[12];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  window_.SetText(control, std::string_view(text, static_cast<size_t>(end - text)));
+}
+
+// --- The machine ---
+
+void Game::ArmStepTimer(uint32_t milliseconds) {
+  Timer1.SetInterval(milliseconds);
+  Timer1.SetEnabled(true);
+}
+
+void Game::AdvanceGame(StepEvent event) {
+  Timer1.SetEnabled(false);
+  switch (GameState) {
+    case State::Welcome:
+      StepResult = WelcomeStep();
+      if (StepResult == 0) {
+        ArmStepTimer(kWelcomePause);
+      } else if (StepResult == 1) {
+        GameState = State::Setup;
+        ArmStepTimer(kTurnPause);
+      }
+      break;
+    case State::Setup:
+      StepResult = SetupStep(event, StepResult);
+      if (StepResult == 1) {
+        GameState = FirstMover() == 0 ? State::PlayerTurn : State::ComputerTurn;
+        ArmStepTimer(kStartPause);
+      }
+      break;
+    case State::PlayerTurn:
+      StepResult = PlayerTurnStep(event, StepResult);
+      if (StepResult == 1) {
+        GameState = MoveCount == kLastMove ? State::GameEnd : State::ComputerTurn;
+        ArmStepTimer(kTurnPause);
+      } else if (StepResult == 2) {
+        GameState = State::Setup;
+        StepResult = 1;
+      }
+      if (event == StepEvent::StartButton) {  // "nieuw": abandon the game
+        GameState = State::Setup;
+        AwaitingPlayerMove = 0;
+        StepResult = 1;
+        ArmStepTimer(kTurnPause);
+      }
+      break;
+    case State::ComputerTurn:
+      StepResult = ComputerTurnStep();
+      if (StepResult == 1) {
+        GameState = MoveCount == kLastMove ? State::GameEnd : State::PlayerTurn;
+        ArmStepTimer(kTurnPause);
+      } else if (StepResult == 2) {
+        GameState = State::Setup;
+        StepResult = 1;
+      }
+      break;
+    case State::GameEnd:
+      StepResult = GameEndStep(StepResult);
+      if (StepResult == 0) {
+        ArmStepTimer(kEndPause);
+      } else if (StepResult == 1) {
+        GameState = State::Setup;
+      }
+      break;
+  }
+
+  // The next step after a held take-back always opens the player's turn, unless the
+  // game was abandoned; a request for an abandoned game is dropped without a sound.
+  if (HeldTakeBack) {
+    HeldTakeBack = 0;
+    if (GameState == State::PlayerTurn && AwaitingPlayerMove) TakeBack();
+  }
+}
+
+uint8_t Game::WelcomeStep() {
+  if (!WelcomePending) return 1;
+  window_.SetText(GameControl::msg, "... welkom bij KOLDRIX ...");
+  window_.SetText(GameControl::level, "2");
+  ShowLevelHint();
+  ShowStrategyName();
+  window_.SelectBeginkeuzeItem(0);
+  WelcomePending = 0;
+  return 0;
+}
+
+uint8_t Game::SetupStep(StepEvent event, uint8_t entering) {
+  if (FirstSetup) {
+    Level = 2;
+    ShowLevelHint();
+    FirstSetup = 0;
+  }
+  if (entering == 1) {
+    ClearBoard();
+    SetArrowsEnabled(true);
+    window_.SetEnabled(GameControl::beginkeuze, true);
+    window_.SetText(GameControl::startBtn, "start");
+    window_.SetEnabled(GameControl::startBtn, true);
+    window_.SetText(GameControl::msg, "kies level/strategie .. en start");
+    window_.SetText(GameControl::ZetDisplay, "0");
+    SetFameMark(1);
+    BlankAnalysis();
+    MoveCount = 0;
+    engine_.SearchProgress(0);
+    return 0;
+  }
+  if (event == StepEvent::StartButton) {
+    window_.SetEnabled(GameControl::beginkeuze, false);
+    window_.SetText(GameControl::startBtn, "nieuw");
+    engine_.SetSearchDepth();
+    return 1;
+  }
+  return 0;
+}
+
+uint8_t Game::PlayerTurnStep(StepEvent event, uint8_t entering) {
+  if (entering == 1) {
+    MarkedColumn = -1;
+    window_.SetText(GameControl::msg, "... doe een zet ... ");
+    window_.SetEnabled(GameControl::startBtn, true);
+    AwaitingPlayerMove = 1;
+    MoveCount = static_cast<uint8_t>(MoveCount + 1);
+    window_.SetEnabled(GameControl::TerugBtn, true);
+    ShowNumber(GameControl::ZetDisplay, MoveCount);
+  }
+  if (event == StepEvent::MoveChosen) {
+    if (window_.AnalyseBtnDown()) SetFameMark(0);
+    const bool won = DropDisc(static_cast<uint8_t>(MarkedColumn), 3);
+    if (won) {
+      window_.SetText(GameControl::msg, " ... je hebt gewonnen ... !");
+      if (FameMark == 1) SetFameMark(2);
+      return 2;
+    }
+    return 1;
+  }
+  return 0;
+}
+
+uint8_t Game::ComputerTurnStep() {
+  window_.SetText(GameControl::msg, " computer zoekt ..");
+  window_.SetEnabled(GameControl::startBtn, false);
+  BlankAnalysis();
+  MoveCount = static_cast<uint8_t>(MoveCount + 1);
+  ShowNumber(GameControl::ZetDisplay, MoveCount);
+  const uint8_t column = engine_.SearchMove(1);
+  window_.SetEnabled(GameControl::startBtn, true);
+  if (DropDisc(column, 2)) {
+    SetFameMark(0);
+    window_.SetText(GameControl::msg, " ... computer wint ... ");
+    return 2;
+  }
+  return 1;
+}
+
+uint8_t Game::GameEndStep(uint8_t entering) {
+  if (entering == 1) {
+    window_.SetText(GameControl::msg, " ... einde spel ... ");
+    return 0;
+  }
+  return 1;
+}
+
+void Game::BlankAnalysis() {
+  for (int column = 1; column <= kColumns; ++column) window_.SetAnalysisText(column, "  ");
+}
+
+// --- Window events ---
+
+void Game::spelClick() {
+  if (AwaitingPlayerMove && MarkedColumn != -1) {
+    AwaitingPlayerMove = 0;
+    AdvanceGame(StepEvent::MoveChosen);
+  }
+}
+
+bool Game::FormKeyPress(char32_t key) {
+  if (!AwaitingPlayerMove) return false;
+  if (key >= U'1' && key <= U'9') {
+    const int column = static_cast<int>(key - U'0');
+    if (ColumnHeights[column] == kRows) {
+      window_.Beep();
+    } else {
+      MarkedColumn = column;
+      MarkedRow = ColumnHeights[column] + 1;
+      AwaitingPlayerMove = 0;
+      AdvanceGame(StepEvent::MoveChosen);
+    }
+  }
+  return true;
+}
+
+void Game::startBtnClick() { AdvanceGame(StepEvent::StartButton); }
+
+void Game::Timer1Timer() { AdvanceGame(StepEvent::Tick); }
+
+}  // namespace koldrix
