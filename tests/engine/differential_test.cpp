@@ -1,0 +1,73 @@
+// The engine against an independent second implementation of the same rules, over
+// random positions, levels, strategies, analysis modes and tick counts: the same
+// column, scores, replies, label texts, node count and depth.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+
+#include "analyse_cli.h"
+#include "position.h"
+#include "reference_engine.h"
+
+namespace koldrix {
+namespace {
+
+std::string ReferenceOutput(const reference::Result& r) {
+  std::ostringstream out;
+  out << "column " << r.column << "\nheuristic";
+  for (int v : r.heuristic) out << ' ' << v;
+  out << "\nreplies";
+  for (int v : r.replies) out << ' ' << v;
+  out << "\nlabels ";
+  for (size_t c = 0; c < r.labels.size(); ++c) out << (c ? "|" : "") << r.labels[c];
+  out << "\nnodes " << r.nodes << "\ndepth " << r.depth << '\n';
+  return out.str();
+}
+
+// A random legal position: random play that stops before anyone completes four.
+std::string RandomMoves(std::mt19937& rng, int length) {
+  std::string moves;
+  Position position;
+  for (int i = 0; i < length; ++i) {
+    const char column = static_cast<char>('1' + rng() % 9);
+    moves += column;
+    if (!position.Load(moves).empty()) moves.pop_back();
+  }
+  return moves.empty() ? "-" : moves;
+}
+
+int EnvOr(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+TEST(Differential, EngineMatchesTheSecondImplementation) {
+  const uint32_t seed = static_cast<uint32_t>(EnvOr("KOLDRIX_DIFF_SEED", 2026));
+  const int positions = EnvOr("KOLDRIX_DIFF_POSITIONS", 3000);
+  std::mt19937 rng(seed);
+  for (int i = 0; i < positions; ++i) {
+    // Deep levels only on fuller boards, so the run stays short.
+    const int length = static_cast<int>(rng() % 62);
+    const int level = static_cast<int>(length >= 36 ? rng() % 8 + 1 : rng() % 5 + 1);
+    const int strategy = static_cast<int>(rng() % 8);
+    const bool analysis = rng() % 2 == 0;
+    const uint32_t ticks = static_cast<uint32_t>(rng());
+    const std::string moves = RandomMoves(rng, length);
+
+    std::vector<std::string> args{"--level", std::to_string(level), "--strategy", std::to_string(strategy), "--ticks",
+                                  std::to_string(ticks)};
+    if (analysis) args.push_back("--analysis");
+    args.push_back(moves);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunAnalyse(args, out, err), 0) << err.str();
+    const std::string expected = ReferenceOutput(reference::Analyse(moves, level, strategy, analysis, ticks));
+    ASSERT_EQ(out.str(), expected) << "seed " << seed << " position " << i << ": koldrix-analyse --level " << level
+                                   << " --strategy " << strategy << " --ticks " << ticks << (analysis ? " --analysis " : " ")
+                                   << moves;
+  }
+}
+
+}  // namespace
+}  // namespace koldrix
