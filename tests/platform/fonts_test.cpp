@@ -13,6 +13,8 @@ struct FaceCase {
   const char* installed;
 };
 
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.face; }
+
 class DesignFace : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(DesignFace, ResolvesToTheInstalledFace) {

@@ -27,6 +27,8 @@ struct LineCase {
   const char* picture;  // 6 x 4
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class LineTo : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineTo, CoversItsStartAndLeavesOutItsEnd) {
