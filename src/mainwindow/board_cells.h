@@ -1,0 +1,32 @@
+#pragma once
+// The board as the drawing reads it: the CellState of each cell. The game record
+// answers it; its CellAt has the same form as the engine's GameRecordView::CellAt,
+// so one class can serve both.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace koldrix {
+
+class BoardCells {
+ public:
+  virtual ~BoardCells() = default;
+  virtual uint8_t CellAt(int column, int row) const = 0;  // column 1..9, row 1..7
+};
+
+// A plain 9 x 7 board, for tools and tests.
+class CellArray final : public BoardCells {
+ public:
+  uint8_t CellAt(int column, int row) const override {
+    return Inside(column, row) ? cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] : 0;
+  }
+  void Set(int column, int row, uint8_t code) {
+    if (Inside(column, row)) cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] = code;
+  }
+
+ private:
+  static bool Inside(int column, int row) { return column >= 1 && column <= 9 && row >= 1 && row <= 7; }
+  std::array<std::array<uint8_t, 7>, 9> cells_{};
+};
+
+}  // namespace koldrix

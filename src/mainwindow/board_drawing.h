@@ -1,0 +1,44 @@
+#pragma once
+// The board in the paint box `spel` (440 x 360): the bevelled yellow frame, the 63
+// cells and the column numbers under them; single cells drawn at once or revealed
+// row by row. The surface starts transparent: its outermost pixel ring is never
+// drawn and shows the window background under it.
+#include <cstdint>
+
+#include "mainwindow/board_cells.h"
+#include "mainwindow/cell_pictures.h"
+#include "platform/surface_line_canvas.h"
+#include "platform/tick_clock.h"
+
+namespace koldrix {
+
+constexpr int kBoardWidth = 440;
+constexpr int kBoardHeight = 360;
+constexpr int kRevealRowWait = 13;  // ms before each pixel row of a reveal
+
+Surface MakeBoardSurface();
+
+class BoardDrawing {
+ public:
+  // `spel` draws on the board surface and presents it (a synchronous repaint).
+  BoardDrawing(SurfaceLineCanvas& spel, const CellPictures& pictures, TickClock& clock)
+      : spel_(spel), pictures_(pictures), clock_(clock) {}
+
+  // Frame, then every cell from `board`, then the numbers 1..9.
+  void DrawBoard(const BoardCells& board);
+  // Picture `code` at the cell's top-left (40 * column, 320 - 40 * row).
+  void DrawCell(int column, int row, uint8_t code);
+  // The same picture, one pixel row at a time from the top: waits 13 ms before
+  // each row and shows each row at once. Holds the thread for at least 520 ms.
+  void RevealCell(int column, int row, uint8_t code);
+
+ private:
+  void DrawFrame();
+  void DrawColumnNumbers();
+
+  SurfaceLineCanvas& spel_;
+  const CellPictures& pictures_;
+  TickClock& clock_;
+};
+
+}  // namespace koldrix

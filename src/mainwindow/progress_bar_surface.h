@@ -1,0 +1,14 @@
+#pragma once
+// The paint box of the search progress bar: 410 x 11, silver, on which the engine
+// draws the band through a LineCanvas.
+#include "platform/surface.h"
+
+namespace koldrix {
+
+constexpr int kProgressBarWidth = 410;
+constexpr int kProgressBarHeight = 11;
+constexpr Rgb kProgressBarColour = RGB(192, 192, 192);
+
+inline Surface MakeProgressBarSurface() { return Surface(kProgressBarWidth, kProgressBarHeight, kProgressBarColour); }
+
+}  // namespace koldrix

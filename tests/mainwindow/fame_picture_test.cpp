@@ -1,0 +1,82 @@
+#include "mainwindow/fame_picture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/system_colours.h"
+
+namespace koldrix {
+namespace {
+
+constexpr Rgb kFace = RGB(212, 208, 200);
+constexpr Rgb kRed = RGB(255, 0, 0);
+constexpr Rgb kBlue = RGB(0, 0, 255);
+
+int Count(const Surface& picture, Rgb colour, int left = 0, int top = 0, int right = 34, int bottom = 34) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) count += picture.Pixel(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(FamePicture, OpenShowsTheBlueGAloneOnTheButtonFace) {
+  const Surface picture = DrawFamePicture(1, kFace);
+  ASSERT_EQ(picture.Width(), 34);
+  ASSERT_EQ(picture.Height(), 34);
+  EXPECT_EQ(Count(picture, kRed), 0);
+  EXPECT_GT(Count(picture, kBlue, 5, 0, 34, 34), 40);
+  EXPECT_EQ(Count(picture, kBlue, 0, 0, 5, 34), 0);  // written from (5, 0) on
+  EXPECT_EQ(Count(picture, kFace) + Count(picture, kBlue), 34 * 34);
+  EXPECT_EQ(picture.Pixel(2, 2), kFace);
+  EXPECT_EQ(picture.Pixel(32, 32), kFace);
+}
+
+TEST(FamePicture, BarredCrossesTheGOutInRed) {
+  const Surface picture = DrawFamePicture(0, kFace);
+  const Surface open = DrawFamePicture(1, kFace);
+  struct Case {
+    int x, y;
+    Rgb colour;
+  } cases[] = {
+      {4, 4, kRed},    {3, 3, kRed},    {31, 31, kRed},  {18, 18, kRed},  // (4,4)-(32,32), 2 wide
+      {4, 32, kRed},   {3, 31, kRed},   {31, 5, kRed},   {30, 4, kRed},   // (4,32)-(32,4)
+      {32, 32, kFace}, {32, 4, kFace},  {2, 2, kFace},   {1, 33, kFace},  // end points left out
+  };
+  for (const Case& c : cases) EXPECT_EQ(picture.Pixel(c.x, c.y), c.colour) << c.x << "," << c.y;
+  // Off the cross the picture is the plain one.
+  for (int y = 0; y < 34; ++y) {
+    for (int x = 0; x < 34; ++x) {
+      if (picture.Pixel(x, y) != kRed) {
+        EXPECT_EQ(picture.Pixel(x, y), open.Pixel(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(FamePicture, EarnedFramesTheGInBlue) {
+  const Surface picture = DrawFamePicture(2, kFace);
+  for (int i = 1; i <= 32; ++i) {
+    EXPECT_EQ(picture.Pixel(i, 1), kBlue) << i;  // top, 2 wide
+    EXPECT_EQ(picture.Pixel(i, 2), kBlue) << i;
+    EXPECT_EQ(picture.Pixel(32, i), kBlue) << i;  // right
+    EXPECT_EQ(picture.Pixel(i, 32), kBlue) << i;  // bottom
+    EXPECT_EQ(picture.Pixel(1, i), kBlue) << i;   // left
+    EXPECT_EQ(picture.Pixel(0, i), kFace) << i;
+    EXPECT_EQ(picture.Pixel(33, i), kFace) << i;
+    EXPECT_EQ(picture.Pixel(i, 33), kFace) << i;
+  }
+  EXPECT_EQ(picture.Pixel(3, 16), kFace);
+  EXPECT_EQ(picture.Pixel(30, 16), kFace);
+  EXPECT_EQ(Count(picture, kRed), 0);
+}
+
+TEST(FamePicture, OtherMarksGiveThePlainG) {
+  EXPECT_EQ(DrawFamePicture(7, kFace).Image(), DrawFamePicture(1, kFace).Image());
+}
+
+TEST(FamePicture, DefaultsToThePalettesButtonFace) {
+  EXPECT_EQ(DrawFamePicture(1).Pixel(0, 0), ButtonFaceColour());
+}
+
+}  // namespace
+}  // namespace koldrix
