@@ -1,0 +1,8 @@
+#pragma once
+// The system's default beep.
+
+namespace koldrix {
+
+void Beep();
+
+}  // namespace koldrix
