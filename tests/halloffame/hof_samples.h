@@ -30,7 +30,7 @@ inline HofTable SampleTable() {
   table.At(0, 2) = MakeEntry("Bram", 5, 20);
   table.At(0, 3) = MakeEntry("Cas van den Heuvel", 5, 31);
   table.At(3, 1) = MakeEntry("D\xE9sir\xE9", 2, 40, 36526.0);
-  for (int rank = 1; rank <= kHofRanks; ++rank) table.At(7, rank) = MakeEntry("Rank " + std::to_string(rank), 9 - rank / 2, 10 + rank);
+  for (int rank = 1; rank <= kHofRanks; ++rank) table.At(7, rank) = MakeEntry("Rank " + std::to_string(rank), 8 - rank / 3, 10 + rank);
   return table;
 }
 
