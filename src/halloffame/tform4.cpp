@@ -1,0 +1,275 @@
+#include "halloffame/tform4.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#include "halloffame/arrow_pictures.h"
+#include "halloffame/hof_table_drawing.h"
+#include "halloffame/hof_window_look.h"
+#include "halloffame/latin1_text.h"
+#include "platform/fonts.h"
+
+namespace koldrix {
+
+namespace {
+
+constexpr QChar kEnter(13);
+const QString kBarredText = QStringLiteral("   geen toegang");
+
+QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QString::fromLatin1(name));
+  control->setGeometry(left, top, width, height);
+  return control;
+}
+
+QColor Light3DColour() { return QApplication::palette().color(QPalette::Midlight); }
+
+}  // namespace
+
+void NameEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  deselect();
+}
+
+TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      PaintBox1{QRect(kTitleBoxLeft, kTitleBoxTop, kTitleBoxWidth, kTitleBoxHeight),
+                Surface(kTitleBoxWidth, kTitleBoxHeight, kForm4Colour)},
+      PaintBox2{QRect(kTableBoxLeft, kTableBoxTop, kTableBoxWidth, kTableBoxHeight),
+                Surface(kTableBoxWidth, kTableBoxHeight, kForm4Colour)},
+      game_(game),
+      mainWindow_(mainWindow),
+      hof_(game, calendar != nullptr ? *calendar : localCalendar_, *this),
+      form_(kForm4Width, kForm4Height, kForm4Colour) {
+  setObjectName(QStringLiteral("Form4"));
+  setWindowTitle(QStringLiteral("ere - galerij"));
+  setFixedSize(kForm4Width, kForm4Height);
+  setFont(MakeFont(kForm4Font));
+  SetColour(this, QPalette::WindowText, ToQColor(kBlue));
+  SetColour(this, QPalette::ButtonText, ToQColor(kBlue));
+  CreateControls();
+  FormCreate();
+}
+
+void TForm4::CreateControls() {
+  BitBtn1 = Place(new QPushButton(QStringLiteral("add name"), this), "BitBtn1", 532, 392, 89, 41);
+  BitBtn1->setEnabled(false);
+  BitBtn1->setFont(MakeFont(kAddNameFont));
+  SetColour(BitBtn1, QPalette::ButtonText, ToQColor(kFuchsia));
+
+  BitBtn3 = Place(new QPushButton(this), "BitBtn3", 592, 152, 33, 25);
+  BitBtn3->setIcon(ArrowIcon(ArrowDirection::Down));
+  BitBtn3->setIconSize(QSize(17, 10));
+  BitBtn4 = Place(new QPushButton(this), "BitBtn4", 592, 128, 33, 25);
+  BitBtn4->setIcon(ArrowIcon(ArrowDirection::Up));
+  BitBtn4->setIconSize(QSize(17, 10));
+
+  StaticText1 = Place(new TaggedStaticText(QStringLiteral("0"), this), "StaticText1", 536, 128, 49, 50);
+  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StaticText1->setLineWidth(1);
+  StaticText1->setFont(MakeFont(kPageNumberFont));
+  StaticText1->setAutoFillBackground(true);
+  SetColour(StaticText1, QPalette::Window, Light3DColour());
+
+  StaticText2 = Place(new QLabel(QStringLiteral("strategie"), this), "StaticText2", 536, 96, 75, 24);
+  SetColour(StaticText2, QPalette::WindowText, ToQColor(kGrey));
+
+  BitBtn5 = Place(new QPushButton(QStringLiteral("sluiten"), this), "BitBtn5", 532, 336, 89, 41);
+
+  Edit1 = Place(new NameEdit(this), "Edit1", 180, 400, 341, 33);
+  Edit1->setMaxLength(17);
+  Edit1->setReadOnly(true);
+  Edit1->setFont(MakeFont(kNameFieldFont));
+  SetColour(Edit1, QPalette::Base, Light3DColour());
+  SetColour(Edit1, QPalette::Text, ToQColor(kBlue));
+
+  StaticText3 = Place(new QLabel(QStringLiteral("naam"), this), "StaticText3", 96, 400, 73, 33);
+  StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  StaticText3->setFont(MakeFont(kNameFieldFont));
+
+  for (QWidget* label : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),
+                         static_cast<QWidget*>(StaticText3)}) {
+    label->setFocusPolicy(Qt::NoFocus);
+  }
+  setTabOrder(BitBtn1, BitBtn3);
+  setTabOrder(BitBtn3, BitBtn4);
+  setTabOrder(BitBtn4, BitBtn5);
+  setTabOrder(BitBtn5, Edit1);
+
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+  connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void TForm4::famebtnClick() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(kForm4Width / 2, kForm4Height / 2));
+  }
+  show();
+  if (mainWindow_) mainWindow_->setEnabled(false);
+}
+
+void TForm4::FormCreate() {
+  game_.SetFameMark(0);
+  SetColour(this, QPalette::Window, ToQColor(kForm4Colour));
+  hof_.PrepareHof(CurrentDirectory());
+}
+
+void TForm4::FormShow() {
+  SetPageShown(game_.Strategy());
+  if (hof_.HofLoadPending) hof_.LoadHof();
+  if (game_.FameMark() == 2) {
+    Edit1->setReadOnly(false);
+    Edit1->clear();
+    BitBtn1->setEnabled(true);
+    Edit1->setFocus();
+  } else {
+    BitBtn4->setFocus();
+    LockNameField();
+  }
+}
+
+void TForm4::BitBtn1Click() {
+  const QString name = Edit1->text();
+  if (name.isEmpty()) {
+    Edit1->setFocus();
+    return;
+  }
+  hof_.InsertEntry(PageShown(), Latin1FromUtf16(name.toStdU16String()));
+  DrawRowBands();
+  DrawEntries();
+  hof_.SaveHof();
+  LockNameField();
+  game_.SetFameMark(0);
+}
+
+bool TForm4::FormKeyPress(QChar key) {
+  if (key != kEnter || game_.FameMark() != 2) return false;
+  BitBtn1Click();
+  return true;
+}
+
+void TForm4::BitBtn3Click() {
+  if (game_.FameMark() != 2 && PageShown() > 0) ChangePage(-1);
+}
+
+void TForm4::BitBtn4Click() {
+  if (game_.FameMark() != 2 && PageShown() < kHofPages - 1) ChangePage(+1);
+}
+
+void TForm4::BitBtn5Click() {
+  hide();
+  ShowMainWindow();
+}
+
+void TForm4::ShowMainWindow() {
+  if (!mainWindow_) return;
+  mainWindow_->show();
+  mainWindow_->setEnabled(true);
+}
+
+void TForm4::PaintBox1Paint() {
+  Surface& box = PaintBox1.Canvas;
+  box.Fill(kForm4Colour);  // what the window shows under the box
+  DrawTitle(box);
+  form_.Draw(PaintBox1.Bounds.x(), PaintBox1.Bounds.y(), box);
+}
+
+void TForm4::PaintBox2Paint() {
+  PaintBox2.Canvas.Fill(kForm4Colour);
+  DrawTableFrame(PaintBox2.Canvas);
+  DrawTableHeadings(form_);
+  DrawRowBands();
+  DrawEntries();
+}
+
+void TForm4::LockNameField() {
+  Edit1->setText(kBarredText);
+  Edit1->setReadOnly(true);
+  BitBtn1->setEnabled(false);
+}
+
+void TForm4::DrawRowBands() {
+  koldrix::DrawRowBands(PaintBox2.Canvas);
+  ShowPaintBox2();
+}
+
+void TForm4::DrawEntries() {
+  koldrix::DrawEntries(PaintBox2.Canvas, hof_.HofTable, PageShown());
+  ShowPaintBox2();
+}
+
+void TForm4::ChangePage(int step) {
+  SetPageShown(PageShown() + step);
+  DrawRowBands();
+  DrawEntries();
+}
+
+void TForm4::SetPageShown(int page) {
+  StaticText1->Tag = page;
+  StaticText1->setText(QString::number(page));
+}
+
+void TForm4::ShowPaintBox2() {
+  form_.Draw(PaintBox2.Bounds.x(), PaintBox2.Bounds.y(), PaintBox2.Canvas);
+  if (!painting_) update(PaintBox2.Bounds);
+}
+
+void TForm4::paintEvent(QPaintEvent*) {
+  painting_ = true;
+  form_.Fill(kForm4Colour);
+  PaintBox1Paint();
+  PaintBox2Paint();
+  painting_ = false;
+  QPainter painter(this);
+  painter.drawImage(0, 0, form_.Image());
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TForm4::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) ShowMainWindow();  // the close box hides like "sluiten"
+}
+
+bool TForm4::PreviewKey(const QKeyEvent& event) {
+  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  return FormKeyPress(enter ? kEnter : (event.text().isEmpty() ? QChar() : event.text().front()));
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+  if (!PreviewKey(*event)) QWidget::keyPressEvent(event);
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees every key before the focused control does.
+  if (event->type() == QEvent::KeyPress && PreviewKey(*static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm4::ShowMessage(std::string_view text) {
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok, this);
+  box.exec();
+}
+
+}  // namespace koldrix

@@ -1,0 +1,71 @@
+#pragma once
+// Stand-ins for the game, the user and the file system that the hall-of-fame tests share.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "halloffame/hof_ports.h"
+
+namespace koldrix::testing {
+
+class FakeHofGame final : public HofGamePort {
+ public:
+  uint8_t MoveCount() const override { return moveCount; }
+  uint8_t Level() const override { return level; }
+  uint8_t Strategy() const override { return strategy; }
+  uint8_t FameMark() const override { return fameMark; }
+  void SetFameMark(uint8_t mark) override {
+    fameMark = mark;
+    markHistory.push_back(mark);
+  }
+
+  uint8_t moveCount = 0;
+  uint8_t level = 2;
+  uint8_t strategy = 0;
+  uint8_t fameMark = 0;
+  std::vector<uint8_t> markHistory;
+};
+
+class RecordingHofMessages final : public HofMessageSink {
+ public:
+  void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
+  std::vector<std::string> shown;
+};
+
+// A fresh directory under the system's temporary folder, removed with everything in it.
+class TempDirectory {
+ public:
+  TempDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "koldrix-hof-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDirectory() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempDirectory(const TempDirectory&) = delete;
+  TempDirectory& operator=(const TempDirectory&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace koldrix::testing

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "halloffame/hall_of_fame.h"
+#include "halloffame/hof_record.h"
+#include "hof_fakes.h"
+#include "hof_samples.h"
+
+namespace koldrix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kToday = 45200;
+
+class HofFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir.Path().empty());
+    file = dir.Path() / "dropwell.hof";
+  }
+
+  // A fresh module object, as at program start, loading as at the first display.
+  HallOfFame& Load() {
+    messages.shown.clear();
+    hof = std::make_unique<HallOfFame>(game, calendar, messages);
+    hof->PrepareHof(dir.Path());
+    EXPECT_TRUE(hof->HofLoadPending);
+    EXPECT_FALSE(hof->HofSavable);
+    hof->LoadHof();
+    EXPECT_FALSE(hof->HofLoadPending);
+    return *hof;
+  }
+
+  // The reset table, and the file written from it (the name bytes keep what they held).
+  void ExpectResetFile() const {
+    ExpectResetTable();
+    EXPECT_EQ(ReadBytes(file), FileBytes(hof->HofTable)) << "exactly 2,880 bytes of the reset table";
+  }
+
+  void ExpectResetTable() const {
+    for (const HofEntry& entry : hof->HofTable.Entries) {
+      EXPECT_EQ(entry.Name.Length, 0);
+      EXPECT_EQ(entry.Level, 0);
+      EXPECT_EQ(entry.Moves, 0);
+      EXPECT_EQ(entry.Date, kToday);
+      EXPECT_EQ(entry.CheckValue, 0);
+    }
+  }
+
+  void ExpectTable(const std::vector<uint8_t>& fileBytes) const {
+    EXPECT_EQ(FileBytes(hof->HofTable), SignificantBytes(fileBytes));
+  }
+
+  TempDirectory dir;
+  fs::path file;
+  FakeHofGame game;
+  FixedHofCalendar calendar{kToday};
+  RecordingHofMessages messages;
+  std::unique_ptr<HallOfFame> hof;
+};
+
+TEST_F(HofFileTest, PathIsTheFileNameInTheGivenDirectory) {
+  HallOfFame fresh(game, calendar, messages);
+  fresh.PrepareHof("/");
+  EXPECT_EQ(fresh.HofPath, fs::path("/dropwell.hof"));
+  fresh.PrepareHof(dir.Path());
+  EXPECT_EQ(fresh.HofPath, file);
+  EXPECT_EQ(CurrentDirectory(), fs::current_path());
+}
+
+TEST_F(HofFileTest, MissingFileIsCreatedWithEightyEmptyEntries) {
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(hof->HofSavable);
+  ExpectResetFile();
+  HofTable empty;
+  for (HofEntry& entry : empty.Entries) entry.Date = kToday;
+  EXPECT_EQ(ReadBytes(file), FileBytes(empty));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1) << "no temporary left";
+}
+
+struct SizeCase {
+  const char* what;
+  size_t size;
+  bool accepted;
+};
+
+class HofFileSizeTest : public HofFileTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(HofFileSizeTest, OnlyEightyWholeRecordsAreTaken) {
+  std::vector<uint8_t> bytes = FileBytes(SampleTable());
+  bytes.resize(GetParam().size, 0x5A);
+  WriteBytes(file, bytes);
+
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(hof->HofSavable);
+  if (GetParam().accepted) {
+    ExpectTable(bytes);
+    EXPECT_EQ(ReadBytes(file), bytes) << "an accepted file is not rewritten";
+  } else {
+    ExpectResetFile();
+    const std::vector<uint8_t> rewritten = ReadBytes(file);
+    Load();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(ReadBytes(file), rewritten) << "the rewritten file is taken at the next start";
+    ExpectTable(rewritten);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HofFileSizeTest,
+                         ::testing::Values(SizeCase{"Empty", 0, false}, SizeCase{"OneRecordShort", 2879, false},
+                                           SizeCase{"Exact", 2880, true}, SizeCase{"ExtraBytes", 2915, true},
+                                           SizeCase{"EightyOneRecords", 2916, false},
+                                           SizeCase{"MuchLonger", 10000, false}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
+
+TEST_F(HofFileTest, SaveShortensALongerFileThatWasTaken) {
+  std::vector<uint8_t> bytes = FileBytes(SampleTable());
+  bytes.resize(2900, 0x5A);
+  WriteBytes(file, bytes);
+  Load();
+  game.level = 3;
+  game.moveCount = 25;
+  hof->InsertEntry(3, "Noor");
+  hof->SaveHof();
+  EXPECT_TRUE(messages.shown.empty());
+  const std::vector<uint8_t> saved = ReadBytes(file);
+  EXPECT_EQ(saved.size(), kHofFileSize);
+  Load();
+  ExpectTable(saved);
+  EXPECT_EQ(hof->HofTable.At(3, 1).Name.View(), "Noor");
+}
+
+struct ChangeCase {
+  const char* what;
+  int entry;     // 1..80
+  size_t field;  // offset in the record
+  uint8_t value;
+  bool accepted;
+};
+
+class HofFileChangeTest : public HofFileTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(HofFileChangeTest, ResetsWhenAGuardedByteWasChanged) {
+  const ChangeCase& c = GetParam();
+  std::vector<uint8_t> bytes = FileBytes(SampleTable());
+  bytes[OffsetOf(c.entry, c.field)] = c.value;
+  WriteBytes(file, bytes);
+
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  if (c.accepted) {
+    ExpectTable(bytes);
+    EXPECT_EQ(ReadBytes(file), bytes);
+  } else {
+    ExpectResetFile();
+  }
+}
+
+// Entry 2 is "Bram", level 5, 20 moves; entry 41 is empty.
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HofFileChangeTest,
+    ::testing::Values(ChangeCase{"Unchanged", 2, kHofLevelOffset, 5, true},
+                      ChangeCase{"Level", 2, kHofLevelOffset, 6, false},
+                      ChangeCase{"Moves", 2, kHofMovesOffset, 19, false},
+                      ChangeCase{"NameByte", 2, kHofNameCharsOffset + 3, 'n', false},
+                      ChangeCase{"NameShortened", 2, kHofNameLengthOffset, 3, false},
+                      ChangeCase{"CheckValue", 2, kHofCheckValueOffset, 0x12, false},
+                      ChangeCase{"Date", 2, kHofDateOffset + 6, 0x12, true},
+                      ChangeCase{"DateOutOfRange", 2, kHofDateOffset + 7, 0xFF, true},
+                      ChangeCase{"ByteAfterName", 2, kHofNameCharsOffset + 10, 'q', true},
+                      ChangeCase{"SpareByte", 2, 23, 0x77, true},
+                      ChangeCase{"EmptyNameAnyCheckValue", 41, kHofCheckValueOffset, 0x99, true},
+                      ChangeCase{"EmptyNameWithLevel", 41, kHofLevelOffset, 4, true},
+                      ChangeCase{"NameLength21", 41, kHofNameLengthOffset, 21, false},
+                      ChangeCase{"NameLength255", 41, kHofNameLengthOffset, 255, false}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
+
+TEST_F(HofFileTest, FullTableSurvivesSaveAndLoad) {
+  Load();
+  for (int page = 0; page < kHofPages; ++page) {
+    for (int i = 0; i < kHofRanks + 2; ++i) {
+      game.level = static_cast<uint8_t>(1 + (page + i) % 8);
+      game.moveCount = static_cast<uint8_t>(7 + (i * 13) % 57);
+      calendar.Set(kToday + i);
+      hof->InsertEntry(page, "winner \xF6 " + std::to_string(page) + "-" + std::to_string(i) + " with a long name");
+    }
+    hof->SaveHof();
+  }
+  EXPECT_TRUE(messages.shown.empty());
+  const std::vector<uint8_t> saved = FileBytes(hof->HofTable);
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(FileBytes(hof->HofTable), saved);
+  for (const HofEntry& entry : hof->HofTable.Entries) EXPECT_EQ(entry.Name.Length, kHofNameCapacity);
+}
+
+// Something at the path that cannot be opened for reading and writing, even by root.
+class HofUnusableFileTest : public HofFileTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void MakeUnusable() {
+    const std::string kind = GetParam();
+    if (kind == "directory") {
+      fs::create_directory(file);
+    } else {
+      fs::create_symlink(file.filename(), file);  // a link to itself
+    }
+  }
+};
+
+TEST_P(HofUnusableFileTest, ReportsBothFailuresAndKeepsNamesInMemoryOnly) {
+  MakeUnusable();
+  Load();
+  EXPECT_EQ(messages.shown, (std::vector<std::string>{std::string(kHofReadFailure), std::string(kHofWriteFailure)}));
+  EXPECT_FALSE(hof->HofSavable);
+  ExpectResetTable();
+
+  game.level = 4;
+  game.moveCount = 21;
+  hof->InsertEntry(1, "Ilse");
+  hof->SaveHof();
+  EXPECT_EQ(messages.shown.size(), 2u) << "saving stays off without a further message";
+  EXPECT_EQ(hof->HofTable.At(1, 1).Name.View(), "Ilse");
+  EXPECT_TRUE(GetParam() == std::string("directory") ? fs::is_directory(file) : fs::is_symlink(file));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HofUnusableFileTest, ::testing::Values("directory", "symlinkLoop"));
+
+TEST_F(HofFileTest, ReadOnlyFileIsReportedAndLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";
+  const std::vector<uint8_t> bytes = FileBytes(SampleTable());
+  WriteBytes(file, bytes);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Load();
+  EXPECT_EQ(messages.shown, (std::vector<std::string>{std::string(kHofReadFailure), std::string(kHofWriteFailure)}));
+  ExpectResetTable();
+  EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+TEST_F(HofFileTest, FailedSaveKeepsTheTableAndStopsSaving) {
+  WriteBytes(file, FileBytes(SampleTable()));
+  Load();
+  fs::remove(file);
+  fs::create_directory(file);
+
+  game.level = 8;
+  game.moveCount = 11;
+  hof->InsertEntry(0, "Jet");
+  hof->SaveHof();
+  EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)});
+  EXPECT_FALSE(hof->HofSavable);
+  EXPECT_EQ(hof->HofTable.At(0, 1).Name.View(), "Jet");
+  EXPECT_EQ(hof->HofTable.At(0, 2).Name.View(), "Anna");
+
+  fs::remove(file);
+  hof->InsertEntry(0, "Kees");
+  hof->SaveHof();
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(fs::exists(file)) << "no save for the rest of the run";
+}
+
+TEST_F(HofFileTest, SaveKeepsPermissionsAndLinks) {
+  const fs::path real = dir.Path() / "elsewhere.hof";
+  WriteBytes(real, FileBytes(SampleTable()));
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(real.filename(), file);
+  Load();
+  hof->InsertEntry(6, "Lotte");
+  hof->SaveHof();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(ReadBytes(real), FileBytes(hof->HofTable));
+}
+
+TEST_F(HofFileTest, WritableFileInALockedDirectoryIsStillSaved) {
+  if (geteuid() == 0) GTEST_SKIP() << "root creates files in read-only directories";
+  WriteBytes(file, FileBytes(SampleTable()));
+  Load();
+  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  hof->InsertEntry(6, "Lotte");
+  hof->SaveHof();
+  fs::permissions(dir.Path(), fs::perms::owner_all);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ReadBytes(file), FileBytes(hof->HofTable));
+}
+
+TEST_F(HofFileTest, LeftoverTemporaryDoesNotStopTheSave) {
+  WriteBytes(fs::path(file.string() + "." + std::to_string(getpid()) + ".tmp"), {1, 2, 3});
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  ExpectResetFile();
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
+}  // namespace koldrix::testing
