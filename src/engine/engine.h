@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/bitboard.h"
 #include "engine/engine_ports.h"
 #include "engine/engine_tables.h"
 #include "platform/line_canvas.h"
@@ -71,6 +72,7 @@ class Engine {
 
   // --- State, under the names the rest of the program and the tests use. ---
   EngineTables Tables;
+  BitboardTables Bitboards;
 
   std::array<uint8_t, 99> EngineBoard{};
   std::array<uint8_t, 11> EngineHeights{};
@@ -88,6 +90,11 @@ class Engine {
   std::array<uint16_t, kThreatPlies> PlyKey{};
   std::array<uint32_t, kThreatPlies> PlyStamp{};
   std::array<std::array<TranspositionEntry, kTripleCount>, kThreatPlies> Transpositions{};
+  // Winning cells of the side to move at ply p. They are brought up to date lazily:
+  // PlyWinsPending[p] names (cell index + 1) the side's disc of ply p - 2 whose
+  // lines are not yet added, 0 when PlyWins[p] is current.
+  std::array<Bits, kPlies + 2> PlyWins{};
+  std::array<uint8_t, kPlies + 2> PlyWinsPending{};
   uint8_t ChosenColumn = 0;
   uint8_t FoundColumn = 0;  // the column of the immediate win just detected
   std::array<std::array<uint8_t, 10>, 10> ReplyValues{};  // [r][c], r and c 1..9

@@ -10,7 +10,10 @@ void Engine::AttachDisplay(LineCanvas* progressbar, AnalysisLabelSink* labels) {
   labels_ = labels;
 }
 
-void Engine::BuildEngineTables() { Tables.Build(); }
+void Engine::BuildEngineTables() {
+  Tables.Build();
+  Bitboards.Build(Tables);
+}
 
 void Engine::CopyBoardToEngine() {
   for (int c = 0; c <= 10; ++c) {

@@ -1,12 +1,25 @@
 // The look-ahead search: a depth-first alpha-beta search in negamax form over the
 // 0..20 value scale, fail-hard, run as one loop over explicit per-ply state.
 //
-// The loop has four steps (Enter, Next move, Back up, Finish); each names the step
-// that follows. Ply p's side to move is the computer (1) at odd plies and the player
-// (2) at even plies. PlyBeta[p] holds the node's result when it ends.
+// The loop has four steps (Enter, Next move, Back up, Finish), written as labels;
+// each step ends by naming the step that follows. Ply p's side to move is the
+// computer (1) at odd plies and the player (2) at even plies. PlyBeta[p] holds the
+// node's result when it ends.
+//
+// Beside EngineBoard the search keeps bitboards (engine/bitboard.h): each side's
+// discs, the playable cells, and per ply the winning cells of the side to move, so
+// the immediate-win tests of a node are a few mask operations.
+#include <bit>
+
+#include "engine/bitboard.h"
 #include "engine/engine.h"
 
 namespace koldrix {
+namespace {
+
+constexpr uint16_t Bit(int column) { return static_cast<uint16_t>(1u << column); }
+
+}  // namespace
 
 void Engine::SetSearchDepth() { SearchDepth = static_cast<uint8_t>(game_.Level() * 2 + 1); }
 
@@ -21,8 +34,7 @@ void Engine::ClearTranspositions() {
 uint8_t Engine::SearchMove(uint8_t entering) {
   const bool analysis = AnalysisOn();
   const int move_count = game_.MoveCount();
-  enum class Step { Enter, NextMove, BackUp, Finish };
-  Step step = Step::Enter;
+  bool skip_search = false;
 
   if (entering != 0) {
     Nodes = 0;
@@ -47,156 +59,154 @@ uint8_t Engine::SearchMove(uint8_t entering) {
     if (move_count <= 3) {
       // One of the first three moves of the game: the heuristic's column, unsearched.
       PlyBeta[1] = 0;
-      step = Step::Finish;
+      skip_search = true;
     }
   }
 
+  Bits discs[2] = {0, 0};  // index 0 computer, 1 player
+  Bits playable = 0;
+  for (int c = 1; c <= 9; ++c) {
+    for (int r = 1; r <= 7; ++r) {
+      const uint8_t code = Cell(c, r);
+      if (code != 0) discs[code - 1] |= CellBit(c, r);
+    }
+    if (EngineHeights[c] < 7) playable |= CellBit(c, EngineHeights[c] + 1);
+  }
+  if (entering != 0) {
+    PlyWins[1] = Bitboards.WinningCells(discs[0]);
+    PlyWins[2] = Bitboards.WinningCells(discs[1]);
+    PlyWinsPending.fill(0);
+  }
+  const int depth = SearchDepth;
+  int p = Ply;  // the current ply, kept in a register; Ply is written back at the end
+  if (skip_search) goto finish;
+
+enter : {
+  ++Nodes;
+  ++p;
+  if (p > DeepestPly) DeepestPly = static_cast<uint8_t>(p);
+  PlyMove[p] = 0;
+  PlyBeta[p] = (p == 3 && analysis) ? 20 : Tables.BoundToChild[PlyAlpha[p - 1]];
+  const uint8_t last = PlyMove[p - 1];  // 0 at ply 1: no column is excluded there
+  if (const int pending = PlyWinsPending[p]; pending != 0) {
+    PlyWins[p] = PlyWins[p - 2] | Bitboards.WinningCellsThrough(pending - 1, discs[1 - (p & 1)]);
+    PlyWinsPending[p] = 0;
+  }
+  const Bits wins = PlyWins[p] & playable;  // where the side to move completes four now
+
+  // A win on top of the opponent's last disc.
+  if (wins & Bitboards.CellsOfColumns(Bit(last))) {
+    FoundColumn = last;
+    goto back_up;
+  }
+  // The columns still to be scanned at this ply, lowest first; the mask is stored back
+  // without the columns scanned in vain (the last move's column keeps its bit).
+  if (const uint16_t mask = PlyThreats[p]; mask != 0) {
+    if (const Bits hits = wins & Bitboards.CellsOfColumns(mask & ~Bit(last)); hits != 0) {
+      const int n = Bitboards.CellColumnOf[std::countr_zero(hits)];
+      PlyThreats[p] = static_cast<uint16_t>(mask & (~(Bit(n) - 1) | Bit(last)));
+      FoundColumn = static_cast<uint8_t>(n);
+      goto back_up;
+    }
+    PlyThreats[p] = static_cast<uint16_t>(mask & Bit(last));
+  }
+
+  PlyAlpha[p] = Tables.BoundToChild[PlyBeta[p - 1]];
+
+  // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
+  if (PlyBeta[p] == 20) {
+    PlyBeta[p] = p >= depth - 1 ? 10 : 19;
+    if (PlyBeta[p] <= PlyAlpha[p]) goto back_up;
+  }
+}
+
+next_move : {
+  uint8_t c = PlyMove[p];
   for (;;) {
-    switch (step) {
-      case Step::Enter: {
-        ++Nodes;
-        const int p = ++Ply;
-        if (p > DeepestPly) DeepestPly = static_cast<uint8_t>(p);
+    // The next column after c, wrapping; back at the first, every column has been tried.
+    if (c == 0) {
+      c = PlyFirst[p];
+    } else {
+      c = static_cast<uint8_t>(c % 9 + 1);
+      if (c == PlyFirst[p]) {
+        PlyBeta[p] = PlyAlpha[p];
         PlyMove[p] = 0;
-        PlyBeta[p] = (p == 3 && analysis) ? 20 : Tables.BoundToChild[PlyAlpha[p - 1]];
-        const uint8_t side = static_cast<uint8_t>(2 - (p % 2));
-        step = Step::NextMove;
-
-        // A win on top of the opponent's last disc.
-        const uint8_t last = p > 1 ? PlyMove[p - 1] : 0;
-        if (p > 1 && EngineHeights[last] < 7 && FourInRowAt(side, last, static_cast<uint8_t>(EngineHeights[last] + 1)) != 0) {
-          FoundColumn = last;
-          step = Step::BackUp;
-          break;
-        }
-
-        // The columns still to be scanned for an immediate win at this ply.
-        if (PlyThreats[p] != 0) {
-          uint16_t mask = PlyThreats[p];
-          for (uint8_t n = 1; n <= 9; ++n) {
-            if ((mask & (1u << n)) == 0 || n == last) continue;
-            if (EngineHeights[n] < 7 && FourInRowAt(side, n, static_cast<uint8_t>(EngineHeights[n] + 1)) != 0) {
-              PlyThreats[p] = mask;
-              FoundColumn = n;
-              step = Step::BackUp;
-              break;
-            }
-            mask = static_cast<uint16_t>(mask & ~(1u << n));
-          }
-          if (step == Step::BackUp) break;
-          PlyThreats[p] = mask;
-        }
-
-        PlyAlpha[p] = Tables.BoundToChild[PlyBeta[p - 1]];
-
-        // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
-        if (PlyBeta[p] == 20) {
-          PlyBeta[p] = p >= SearchDepth - 1 ? 10 : 19;
-          if (PlyBeta[p] <= PlyAlpha[p]) step = Step::BackUp;
-        }
-        break;
-      }
-
-      case Step::NextMove: {
-        const int p = Ply;
-        uint8_t c = PlyMove[p];
-        bool exhausted = false;
-        for (;;) {
-          // Next column after c, wrapping; full columns are passed over.
-          for (;;) {
-            if (c == 0) {
-              c = PlyFirst[p];
-            } else {
-              c = static_cast<uint8_t>(c % 9 + 1);
-              if (c == PlyFirst[p]) {
-                exhausted = true;
-                break;
-              }
-            }
-            if (EngineHeights[c] < 7) break;
-          }
-          if (exhausted) break;
-          PlyMove[p] = c;
-          if (p <= TranspositionDepth) {
-            PlyKey[p] = static_cast<uint16_t>(((PlyKey[p - 1] << 4) | c) & 0xFFF);
-            if (p > 3 || (p == 3 && !analysis)) {
-              const uint8_t id = Tables.TripleIds[PlyKey[p]];
-              if (id != 0 && Transpositions[p][id].Stamp == PlyStamp[p] && PlyAlpha[p] >= Transpositions[p][id].Value) {
-                continue;  // the same three moves in the other order were not better
-              }
-            }
-            PlyStamp[p + 3] += 1;
-          }
-          break;
-        }
-        if (exhausted) {
-          PlyBeta[p] = PlyAlpha[p];
-          PlyMove[p] = 0;
-          step = Step::BackUp;
-          break;
-        }
-        EngineHeights[c] += 1;
-        Cell(c, EngineHeights[c]) = static_cast<uint8_t>(2 - (p % 2));
-        PlyThreats[p + 2] = Tables.NearColumns[c];
-        step = Step::Enter;
-        break;
-      }
-
-      case Step::BackUp: {
-        const int p = Ply;
-        if (p == 1) {
-          step = Step::Finish;
-          break;
-        }
-        if (p == 2 && PlyBeta[2] == 20) {
-          // The player can complete four at once.
-          ReplyValues[PlyMove[1]][FoundColumn] = 200;
-          if (FoundColumn != PlyMove[1]) {
-            ChosenColumn = FoundColumn;  // forced block
-            if (!analysis) {
-              step = Step::Finish;
-              break;
-            }
-          }
-        }
-        if (p == 3) {
-          SearchProgress(1);
-          if (analysis) ReplyValues[PlyMove[1]][PlyMove[2]] = PlyBeta[3];
-        }
-
-        const int q = --Ply;
-        const uint8_t c = PlyMove[q];
-        Cell(c, EngineHeights[c]) = 0;
-        EngineHeights[c] -= 1;
-
-        const uint8_t val = Tables.ValueToParent[PlyBeta[q + 1]];
-        if (!(q == 3 && analysis) && q >= 3 && q <= TranspositionDepth) {
-          const uint8_t id = Tables.TripleIds[PlyKey[q]];
-          if (id != 0) Transpositions[q][id] = TranspositionEntry{PlyStamp[q], val};
-        }
-        if (val > PlyAlpha[q]) {
-          if (q == 1) ChosenColumn = PlyMove[1];
-          PlyAlpha[q] = val;
-          if (q == 3 && analysis) {
-            step = Step::NextMove;  // ply 3 is searched without cutoffs while analysing
-            break;
-          }
-        }
-        step = PlyAlpha[q] >= PlyBeta[q] ? Step::BackUp : Step::NextMove;
-        break;
-      }
-
-      case Step::Finish: {
-        if (PlyBeta[1] == 20) ChosenColumn = FoundColumn;  // the computer wins at once
-        const uint8_t result = ChosenColumn;
-        while (SearchProgress(1) < 100) {
-        }
-        RecordAnalysis();
-        ShowAnalysis();
-        return result;
+        goto back_up;
       }
     }
+    if (EngineHeights[c] >= 7) continue;  // full columns are passed over
+    PlyMove[p] = c;
+    if (p <= TranspositionDepth) {
+      PlyKey[p] = static_cast<uint16_t>(((PlyKey[p - 1] << 4) | c) & 0xFFF);
+      if (p > 3 || (p == 3 && !analysis)) {
+        const uint8_t id = Tables.TripleIds[PlyKey[p]];
+        const TranspositionEntry& seen = Transpositions[p][id];
+        if (id != 0 && seen.Stamp == PlyStamp[p] && PlyAlpha[p] >= seen.Value) {
+          continue;  // the same three moves in the other order were not better
+        }
+      }
+      PlyStamp[p + 3] += 1;
+    }
+    break;
   }
+  const int row = ++EngineHeights[c];
+  const int side = 1 - (p & 1);  // 0 computer, 1 player
+  const Bits cell = CellBit(c, row);
+  Cell(c, row) = static_cast<uint8_t>(side + 1);
+  discs[side] |= cell;
+  playable ^= row < 7 ? cell | cell << 1 : cell;
+  PlyWinsPending[p + 2] = static_cast<uint8_t>(CellIndex(c, row) + 1);
+  PlyThreats[p + 2] = Tables.NearColumns[c];
+  goto enter;
+}
+
+back_up : {
+  if (p == 1) goto finish;
+  if (p == 2 && PlyBeta[2] == 20) {
+    // The player can complete four at once.
+    ReplyValues[PlyMove[1]][FoundColumn] = 200;
+    if (FoundColumn != PlyMove[1]) {
+      ChosenColumn = FoundColumn;  // forced block
+      if (!analysis) goto finish;
+    }
+  }
+  if (p == 3) {
+    SearchProgress(1);
+    if (analysis) ReplyValues[PlyMove[1]][PlyMove[2]] = PlyBeta[3];
+  }
+
+  const int q = --p;
+  const uint8_t c = PlyMove[q];
+  const int row = EngineHeights[c];
+  const Bits cell = CellBit(c, row);
+  discs[1 - (q & 1)] &= ~cell;
+  playable ^= row < 7 ? cell | cell << 1 : cell;
+  Cell(c, row) = 0;
+  EngineHeights[c] -= 1;
+
+  const uint8_t val = Tables.ValueToParent[PlyBeta[q + 1]];
+  if (q >= 3 && q <= TranspositionDepth && !(q == 3 && analysis)) {
+    if (const uint8_t id = Tables.TripleIds[PlyKey[q]]; id != 0) Transpositions[q][id] = TranspositionEntry{PlyStamp[q], val};
+  }
+  if (val > PlyAlpha[q]) {
+    if (q == 1) ChosenColumn = PlyMove[1];
+    PlyAlpha[q] = val;
+    if (q == 3 && analysis) goto next_move;  // ply 3 is searched without cutoffs while analysing
+  }
+  if (PlyAlpha[q] >= PlyBeta[q]) goto back_up;
+  goto next_move;
+}
+
+finish : {
+  Ply = static_cast<uint8_t>(p);
+  if (PlyBeta[1] == 20) ChosenColumn = FoundColumn;  // the computer wins at once
+  const uint8_t result = ChosenColumn;
+  while (SearchProgress(1) < 100) {
+  }
+  RecordAnalysis();
+  ShowAnalysis();
+  return result;
+}
 }
 
 }  // namespace koldrix
