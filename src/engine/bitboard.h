@@ -27,6 +27,13 @@ using Bits = uint64_t;
 constexpr int CellIndex(int column, int row) { return (column - 1) * 7 + (row - 1); }
 constexpr Bits CellBit(int column, int row) { return Bits{1} << CellIndex(column, row); }
 
+constexpr Bits RowCells(int row) {
+  Bits cells = 0;
+  for (int c = 1; c <= 9; ++c) cells |= CellBit(c, row);
+  return cells;
+}
+constexpr Bits kTopRow = RowCells(7);
+
 struct BitboardTables {
   static constexpr int kMaxLinesPerCell = 16;
 

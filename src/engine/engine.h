@@ -94,6 +94,7 @@ class Engine {
   // PlyWinsPending[p] names (cell index + 1) the side's disc of ply p - 2 whose
   // lines are not yet added, 0 when PlyWins[p] is current.
   std::array<Bits, kPlies + 2> PlyWins{};
+  std::array<Bits, kPlies> PlyCell{};  // the cell of the move of ply p
   std::array<uint8_t, kPlies + 2> PlyWinsPending{};
   uint8_t ChosenColumn = 0;
   uint8_t FoundColumn = 0;  // the column of the immediate win just detected

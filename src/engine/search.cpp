@@ -6,9 +6,11 @@
 // computer (1) at odd plies and the player (2) at even plies. PlyBeta[p] holds the
 // node's result when it ends.
 //
-// Beside EngineBoard the search keeps bitboards (engine/bitboard.h): each side's
-// discs, the playable cells, and per ply the winning cells of the side to move, so
-// the immediate-win tests of a node are a few mask operations.
+// The search puts its trial discs into bitboards (engine/bitboard.h) instead of
+// EngineBoard, which keeps the position it started from: each side's discs, the
+// playable cells, and per ply the winning cells of the side to move, so the
+// immediate-win tests of a node are a few mask operations. EngineHeights follows
+// the trial discs as before.
 #include <bit>
 
 #include "engine/bitboard.h"
@@ -77,12 +79,15 @@ uint8_t Engine::SearchMove(uint8_t entering) {
     PlyWins[2] = Bitboards.WinningCells(discs[1]);
     PlyWinsPending.fill(0);
   }
-  const int depth = SearchDepth;
-  int p = Ply;  // the current ply, kept in a register; Ply is written back at the end
+  // Copies in locals, which the compiler may keep in registers across the byte stores.
+  const int horizon = SearchDepth - 1;
+  const int transposition_depth = TranspositionDepth;
+  uint64_t nodes = Nodes;
+  int p = Ply;  // the current ply; Ply is written back at the end
   if (skip_search) goto finish;
 
 enter : {
-  ++Nodes;
+  ++nodes;
   ++p;
   if (p > DeepestPly) DeepestPly = static_cast<uint8_t>(p);
   PlyMove[p] = 0;
@@ -115,7 +120,7 @@ enter : {
 
   // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
   if (PlyBeta[p] == 20) {
-    PlyBeta[p] = p >= depth - 1 ? 10 : 19;
+    PlyBeta[p] = p >= horizon ? 10 : 19;
     if (PlyBeta[p] <= PlyAlpha[p]) goto back_up;
   }
 }
@@ -127,7 +132,7 @@ next_move : {
     if (c == 0) {
       c = PlyFirst[p];
     } else {
-      c = static_cast<uint8_t>(c % 9 + 1);
+      c = c == 9 ? 1 : static_cast<uint8_t>(c + 1);
       if (c == PlyFirst[p]) {
         PlyBeta[p] = PlyAlpha[p];
         PlyMove[p] = 0;
@@ -136,7 +141,7 @@ next_move : {
     }
     if (EngineHeights[c] >= 7) continue;  // full columns are passed over
     PlyMove[p] = c;
-    if (p <= TranspositionDepth) {
+    if (p <= transposition_depth) {
       PlyKey[p] = static_cast<uint16_t>(((PlyKey[p - 1] << 4) | c) & 0xFFF);
       if (p > 3 || (p == 3 && !analysis)) {
         const uint8_t id = Tables.TripleIds[PlyKey[p]];
@@ -149,13 +154,13 @@ next_move : {
     }
     break;
   }
-  const int row = ++EngineHeights[c];
+  ++EngineHeights[c];
+  const Bits cell = playable & Bitboards.CellsOfColumns(Bit(c));  // the disc lands there
   const int side = 1 - (p & 1);  // 0 computer, 1 player
-  const Bits cell = CellBit(c, row);
-  Cell(c, row) = static_cast<uint8_t>(side + 1);
+  PlyCell[p] = cell;
   discs[side] |= cell;
-  playable ^= row < 7 ? cell | cell << 1 : cell;
-  PlyWinsPending[p + 2] = static_cast<uint8_t>(CellIndex(c, row) + 1);
+  playable ^= cell | ((cell & kTopRow) ? 0 : cell << 1);
+  PlyWinsPending[p + 2] = static_cast<uint8_t>(std::countr_zero(cell) + 1);
   PlyThreats[p + 2] = Tables.NearColumns[c];
   goto enter;
 }
@@ -176,16 +181,13 @@ back_up : {
   }
 
   const int q = --p;
-  const uint8_t c = PlyMove[q];
-  const int row = EngineHeights[c];
-  const Bits cell = CellBit(c, row);
+  const Bits cell = PlyCell[q];
   discs[1 - (q & 1)] &= ~cell;
-  playable ^= row < 7 ? cell | cell << 1 : cell;
-  Cell(c, row) = 0;
-  EngineHeights[c] -= 1;
+  playable ^= cell | ((cell & kTopRow) ? 0 : cell << 1);
+  EngineHeights[PlyMove[q]] -= 1;
 
   const uint8_t val = Tables.ValueToParent[PlyBeta[q + 1]];
-  if (q >= 3 && q <= TranspositionDepth && !(q == 3 && analysis)) {
+  if (q >= 3 && q <= transposition_depth && !(q == 3 && analysis)) {
     if (const uint8_t id = Tables.TripleIds[PlyKey[q]]; id != 0) Transpositions[q][id] = TranspositionEntry{PlyStamp[q], val};
   }
   if (val > PlyAlpha[q]) {
@@ -199,6 +201,7 @@ back_up : {
 
 finish : {
   Ply = static_cast<uint8_t>(p);
+  Nodes = nodes;
   if (PlyBeta[1] == 20) ChosenColumn = FoundColumn;  // the computer wins at once
   const uint8_t result = ChosenColumn;
   while (SearchProgress(1) < 100) {
