@@ -13,7 +13,8 @@
 // A side's winning cells are the cells where one more of its discs would complete a
 // line of four: every line of LineTable with three of the side's discs names its
 // fourth cell. They only grow as the side adds discs, so the search carries them
-// from ply to ply and adds the lines through each new disc.
+// from ply to ply and adds the lines through each new disc. Winning cells that are
+// already occupied do no harm: the search asks only about playable cells.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -37,12 +38,14 @@ constexpr Bits kTopRow = RowCells(7);
 struct BitboardTables {
   static constexpr int kMaxLinesPerCell = 16;
 
-  // The lines through each cell, as masks of their four cells.
+  // The lines through each cell that a disc there can help complete, as masks of
+  // their four cells (a vertical line counts only at its third cell from the bottom).
   std::array<std::array<Bits, kMaxLinesPerCell>, 63> CellLines{};
   std::array<uint8_t, 63> CellLineCount{};
   // The column of each cell, and the cells of every set of columns (bit n-1 for column n).
   std::array<uint8_t, 63> CellColumnOf{};
   std::array<Bits, 512> ColumnSetCells{};
+  std::array<Bits, 10> ColumnCells{};  // the seven cells of column c
 
   void Build(const EngineTables& tables);
 
@@ -60,7 +63,8 @@ struct BitboardTables {
     return wins;
   }
 
-  // All cells that one more disc of `discs` would complete a line at.
+  // All cells that one more disc of `discs` would complete a line at, for discs that
+  // stand on each other as in the game.
   Bits WinningCells(Bits discs) const {
     Bits wins = 0;
     for (int index = 0; index < 63; ++index) wins |= WinningCellsThrough(index, discs);

@@ -104,7 +104,6 @@ class Engine {
   std::array<std::array<uint8_t, 10>, kAnalysisRecords + 1> AnalysisRecords{};  // [n][c], n 1..32
 
   uint64_t Nodes = 0;       // how often the last search entered a node
-  uint8_t DeepestPly = 0;   // the deepest ply the last search entered
 
  private:
   uint8_t& Cell(int column, int row) { return EngineBoard[column * 9 + row]; }

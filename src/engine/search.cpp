@@ -7,10 +7,10 @@
 // node's result when it ends.
 //
 // The search puts its trial discs into bitboards (engine/bitboard.h) instead of
-// EngineBoard, which keeps the position it started from: each side's discs, the
-// playable cells, and per ply the winning cells of the side to move, so the
-// immediate-win tests of a node are a few mask operations. EngineHeights follows
-// the trial discs as before.
+// EngineBoard and EngineHeights, which keep the position it started from: each
+// side's discs, the playable cells (the next free cell of every open column), and
+// per ply the winning cells of the side to move, so the immediate-win tests of a
+// node and the full-column test are a few mask operations.
 #include <bit>
 
 #include "engine/bitboard.h"
@@ -40,7 +40,6 @@ uint8_t Engine::SearchMove(uint8_t entering) {
 
   if (entering != 0) {
     Nodes = 0;
-    DeepestPly = 0;
     if (SearchDepth + move_count > 64) SearchDepth = static_cast<uint8_t>(64 - move_count);
     Ply = 0;
     SearchProgress(0);
@@ -89,7 +88,6 @@ uint8_t Engine::SearchMove(uint8_t entering) {
 enter : {
   ++nodes;
   ++p;
-  if (p > DeepestPly) DeepestPly = static_cast<uint8_t>(p);
   PlyMove[p] = 0;
   PlyBeta[p] = (p == 3 && analysis) ? 20 : Tables.BoundToChild[PlyAlpha[p - 1]];
   const uint8_t last = PlyMove[p - 1];  // 0 at ply 1: no column is excluded there
@@ -127,6 +125,7 @@ enter : {
 
 next_move : {
   uint8_t c = PlyMove[p];
+  Bits landing = 0;
   for (;;) {
     // The next column after c, wrapping; back at the first, every column has been tried.
     if (c == 0) {
@@ -139,7 +138,8 @@ next_move : {
         goto back_up;
       }
     }
-    if (EngineHeights[c] >= 7) continue;  // full columns are passed over
+    landing = playable & Bitboards.ColumnCells[c];  // where a disc would land
+    if (landing == 0) continue;  // full columns are passed over
     PlyMove[p] = c;
     if (p <= transposition_depth) {
       PlyKey[p] = static_cast<uint16_t>(((PlyKey[p - 1] << 4) | c) & 0xFFF);
@@ -154,13 +154,11 @@ next_move : {
     }
     break;
   }
-  ++EngineHeights[c];
-  const Bits cell = playable & Bitboards.CellsOfColumns(Bit(c));  // the disc lands there
   const int side = 1 - (p & 1);  // 0 computer, 1 player
-  PlyCell[p] = cell;
-  discs[side] |= cell;
-  playable ^= cell | ((cell & kTopRow) ? 0 : cell << 1);
-  PlyWinsPending[p + 2] = static_cast<uint8_t>(std::countr_zero(cell) + 1);
+  PlyCell[p] = landing;
+  discs[side] |= landing;
+  playable ^= landing | ((landing & kTopRow) ? 0 : landing << 1);
+  PlyWinsPending[p + 2] = static_cast<uint8_t>(std::countr_zero(landing) + 1);
   PlyThreats[p + 2] = Tables.NearColumns[c];
   goto enter;
 }
@@ -184,7 +182,6 @@ back_up : {
   const Bits cell = PlyCell[q];
   discs[1 - (q & 1)] &= ~cell;
   playable ^= cell | ((cell & kTopRow) ? 0 : cell << 1);
-  EngineHeights[PlyMove[q]] -= 1;
 
   const uint8_t val = Tables.ValueToParent[PlyBeta[q + 1]];
   if (q >= 3 && q <= transposition_depth && !(q == 3 && analysis)) {

@@ -1,10 +1,11 @@
 #include "mainwindow/window_icon.h"
 
+#include "mainwindow/icon_pattern.h"
+
 namespace koldrix {
 
 namespace {
 
-constexpr int kGrid = 6;
 constexpr int kPitch = 5;  // 6 discs of 4 pixels and a pixel between, a pixel of margin
 constexpr Rgb kRed = RGB(255, 0, 0);
 constexpr Rgb kBlue = RGB(0, 0, 255);
@@ -22,10 +23,9 @@ void DrawSmallDisc(Surface& icon, int left, int top, Rgb colour, Rgb highlight) 
 
 Surface DrawWindowIcon() {
   Surface icon(kWindowIconSize, kWindowIconSize, RGB(0, 0, 0));
-  for (int row = 0; row < kGrid; ++row) {
-    for (int column = 0; column < kGrid; ++column) {
-      // A game in progress: discs in a checkered pattern with a diagonal of red.
-      const bool red = (row + column) % 2 == 0 || row == column;
+  for (int row = 0; row < kIconGrid; ++row) {
+    for (int column = 0; column < kIconGrid; ++column) {
+      const bool red = IconDiscIsRed(row, column);
       DrawSmallDisc(icon, 1 + kPitch * column, 1 + kPitch * row, red ? kRed : kBlue, red ? kLightRed : kLightBlue);
     }
   }

@@ -40,6 +40,13 @@ TEST(AnalyseCli, AnalysisFillsRepliesAndLabels) {
   EXPECT_NE(r.out.find("depth 7\n"), std::string::npos);
 }
 
+TEST(AnalyseCli, HelpDescribesTheTool) {
+  const CliRun r = Analyse({"--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out.rfind("usage: koldrix-analyse", 0), 0u);
+  EXPECT_NE(r.out.find("--bench"), std::string::npos);
+}
+
 TEST(AnalyseCli, RejectsBadInputWithOneLineAndExitTwo) {
   const std::vector<std::vector<std::string>> cases{
       {},                                  // no moves
@@ -60,6 +67,8 @@ TEST(AnalyseCli, RejectsBadInputWithOneLineAndExitTwo) {
       {"--frobnicate", "-"},               // unknown option
       {"1", "2"},                          // two move lists
       {"111222333444555666777888999111222333444555666777888999123456789"},  // full board
+      {"--bench", "5"},                    // the bench brings its own positions
+      {"--bench", "--strategy", "1"},
   };
   for (const auto& args : cases) {
     const CliRun r = Analyse(args);

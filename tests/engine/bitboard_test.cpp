@@ -54,12 +54,22 @@ TEST(Bitboard, WinningCellsGrowByTheLinesThroughEachNewDisc) {
   const BitboardTables& t = engine.Bitboards;
   for (int round = 0; round < 2000; ++round) {
     Bits discs = 0, wins = 0;
+    std::array<int, 10> heights{};
     for (int i = 0; i < 20; ++i) {
-      const int index = static_cast<int>(rng() % 63);
+      // One side's discs, stacked as in a game (the other side's discs in between
+      // leave gaps in the column, as the game does).
+      const int c = static_cast<int>(rng() % 9) + 1;
+      heights[c] += 1 + static_cast<int>(rng() % 2);
+      if (heights[c] > 7) continue;
+      const int index = CellIndex(c, heights[c]);
       discs |= Bits{1} << index;
       wins |= t.WinningCellsThrough(index, discs);
-      // Equal on the empty cells, the only ones a disc can still go to.
-      ASSERT_EQ(wins & ~discs, t.WinningCells(discs) & ~discs);
+      // Equal on the playable cells, the only ones the search asks about.
+      Bits playable = 0;
+      for (int col = 1; col <= 9; ++col) {
+        if (heights[col] < 7) playable |= CellBit(col, heights[col] + 1);
+      }
+      ASSERT_EQ(wins & playable, t.WinningCells(discs) & playable);
     }
   }
 }

@@ -104,7 +104,7 @@ TEST(Search, DepthIsLoweredNearAFullBoardAndStaysLowered) {
   EXPECT_EQ(s.engine->SearchDepth, 17);
   EXPECT_EQ(s.Search(), 5);
   EXPECT_EQ(s.engine->SearchDepth, 2);
-  EXPECT_EQ(s.engine->DeepestPly, 2);
+  EXPECT_EQ(s.engine->Nodes, 2u);
   s.engine->SetSearchDepth();
   EXPECT_EQ(s.engine->SearchDepth, 17);
 
@@ -113,7 +113,7 @@ TEST(Search, DepthIsLoweredNearAFullBoardAndStaysLowered) {
   Searcher last(game);
   EXPECT_EQ(last.Search(), 8);
   EXPECT_EQ(last.engine->SearchDepth, 1);
-  EXPECT_EQ(last.engine->DeepestPly, 2);
+  EXPECT_EQ(last.engine->Nodes, 2u);  // ply 1, and ply 2 on the full board
 }
 
 TEST(Search, TranspositionsOnlyFromDepthSix) {

@@ -16,6 +16,25 @@ namespace {
 
 constexpr int kBadInput = 2;
 
+constexpr const char* kHelp =
+    "usage: koldrix-analyse [--level L] [--strategy S] [--analysis] [--ticks T] MOVES\n"
+    "       koldrix-analyse --bench [--level L] [--analysis]\n"
+    "\n"
+    "The KOLDRIX engine's verdict on a four-in-a-row position (9 columns, 7 rows),\n"
+    "with the computer to move.\n"
+    "\n"
+    "  MOVES          the columns of the moves so far, oldest first, as digits 1..9,\n"
+    "                 or - for an empty board; the last move is the player's\n"
+    "  --level L      look-ahead level 1..8 (default 2): L*2+1 moves ahead\n"
+    "  --strategy S   play strategy 0..7 (default 0)\n"
+    "  --analysis     also value each of the player's replies\n"
+    "  --ticks T      tick count for choosing among equal columns (default 0)\n"
+    "  --bench        search the built-in bench positions (level 8 by default)\n"
+    "  --help         show this text\n"
+    "\n"
+    "Output: six lines - column, heuristic (nine scores), replies (nine values),\n"
+    "labels (nine texts), nodes, depth. Bad input: one line on stderr, exit code 2.\n";
+
 // Records what the readout writes into each label.
 class LabelRecorder final : public AnalysisLabelSink {
  public:
@@ -37,6 +56,7 @@ struct Options {
   unsigned long ticks = 0;
   bool analysis = false;
   bool bench = false;
+  bool help = false;
   bool level_given = false, strategy_given = false, ticks_given = false;
   std::optional<std::string> moves;
 };
@@ -60,7 +80,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       (void)option;
       return std::string_view(args[++i]);
     };
-    if (name == "--analysis" && !has_inline) {
+    if (name == "--help" && !has_inline) {
+      options.help = true;
+    } else if (name == "--analysis" && !has_inline) {
       options.analysis = true;
     } else if (name == "--bench" && !has_inline) {
       options.bench = true;
@@ -84,6 +106,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       options.moves = std::string(arg);
     }
   }
+  if (options.help) return {};
   if (options.bench) {
     if (options.moves) return "--bench searches its own positions: no moves, please";
     if (options.strategy_given || options.ticks_given) return "--bench takes only --level and --analysis";
@@ -110,6 +133,10 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     return kBadInput;
   }
 
+  if (options.help) {
+    out << kHelp;
+    return 0;
+  }
   if (options.bench) {
     PrintBench(RunBench(static_cast<int>(options.level), options.analysis), out);
     return 0;

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the layout a desktop
+# expects: programs, desktop entry, AppStream metainfo, icons and manual pages,
+# and that the desktop entry and the metainfo pass their validators.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+id=nl.koldrix.Koldrix
+fail=0
+expect() {
+  if [ ! -e "$prefix/$1" ]; then echo "missing: $1"; fail=1; fi
+}
+expect bin/koldrix
+expect bin/koldrix-analyse
+expect share/applications/$id.desktop
+expect share/metainfo/$id.metainfo.xml
+expect share/man/man6/koldrix.6
+expect share/man/man6/koldrix-analyse.6
+expect share/icons/hicolor/scalable/apps/$id.svg
+for size in 16 22 24 32 48 64 128 256 512; do
+  png=share/icons/hicolor/${size}x${size}/apps/$id.png
+  expect "$png"
+  if [ -e "$prefix/$png" ]; then
+    got=$(file -b "$prefix/$png" | grep -o '[0-9]* x [0-9]*' || true)
+    [ "$got" = "$size x $size" ] || { echo "$png is $got"; fail=1; }
+  fi
+done
+[ -x "$prefix/bin/koldrix" ] || { echo "koldrix is not executable"; fail=1; }
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+man -l "$prefix/share/man/man6/koldrix.6" >/dev/null 2>&1 || man --warnings -l "$prefix/share/man/man6/koldrix.6" >/dev/null
+
+"$prefix/bin/koldrix-analyse" --help | grep -q '^usage: koldrix-analyse'
+[ "$fail" = 0 ] && echo "install layout complete"
+exit "$fail"
