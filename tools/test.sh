@@ -14,6 +14,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The Debian package must build too: build/package/koldrix_<version>_<arch>.deb
+(cd build && cpack -G DEB >/dev/null && ls package/*.deb)
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
