@@ -22,5 +22,7 @@ int main(int argc, char** argv) {
   Form1.ConnectWindows(&aboutform, &Form4);
 
   Form1.show();
-  return QApplication::exec();
+  const int result = QApplication::exec();
+  aboutform.SetMainWindow(nullptr);  // closing down: the help window has nothing to show again
+  return result;
 }

@@ -15,6 +15,7 @@ ArrowButton::ArrowButton(QWidget* parent, ArrowDirection direction, int tag) : Q
 void ArrowButton::mousePressEvent(QMouseEvent* event) {
   if (OnMouseDown) OnMouseDown(Tag);
   QPushButton::mousePressEvent(event);  // the left button also shows the button pressed
+  event->accept();                      // any other button too: its release comes here
 }
 
 void ArrowButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -20,6 +20,7 @@ namespace koldrix {
 namespace {
 
 constexpr FontSpec kWindowFont{"Arial", 15, true};
+constexpr Rgb kWindowColour = RGB(235, 233, 211);  // the board's face
 constexpr Rgb kMessageColour = RGB(192, 146, 0);
 
 // A key that types a character. Tab keeps moving the focus.
@@ -98,7 +99,7 @@ void TForm1::CentreOnScreen() {
 // --- Creation and destruction ---
 
 void TForm1::FormCreate() {
-  SetColour(this, QPalette::Window, kBoardFace);
+  SetColour(this, QPalette::Window, kWindowColour);
   game_.SetFameMark(1);
   SetColour(msg, QPalette::WindowText, kMessageColour);
   // The engine's tables were built with game_, before anything here reads them.
