@@ -1,0 +1,36 @@
+#include "mainwindow/arrow_button.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "mainwindow/picture_icon.h"
+
+namespace koldrix {
+
+ArrowButton::ArrowButton(QWidget* parent, ArrowDirection direction, int tag) : QPushButton(parent), Tag(tag) {
+  setIcon(IconWithoutBackground(DrawArrowPicture(direction), kArrowBackground));
+  setIconSize(QSize(kArrowWidth, kArrowHeight));
+}
+
+void ArrowButton::mousePressEvent(QMouseEvent* event) {
+  if (OnMouseDown) OnMouseDown(Tag);
+  QPushButton::mousePressEvent(event);  // the left button also shows the button pressed
+  event->accept();                      // any other button too: its release comes here
+}
+
+void ArrowButton::mouseReleaseEvent(QMouseEvent* event) {
+  QPushButton::mouseReleaseEvent(event);
+  if (OnMouseUp) OnMouseUp(Tag);
+}
+
+void ArrowButton::keyPressEvent(QKeyEvent* event) {
+  // Character keys step the value (the space bar among them, so it does not click);
+  // the others, such as Tab, keep their usual meaning.
+  if (!event->text().isEmpty() && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
+    if (OnKeyPress) OnKeyPress(Tag);
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+}  // namespace koldrix

@@ -1,0 +1,43 @@
+#include "mainwindow/bulb_button.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+#include "mainwindow/picture_icon.h"
+
+namespace koldrix {
+
+BulbButton::BulbButton(QWidget* parent) : QToolButton(parent) {
+  const std::array<Surface, 4> bulbs = DrawBulbPictures();
+  for (size_t i = 0; i < bulbs.size(); ++i) pictures_[i] = PictureAsPixmap(bulbs[i]);
+  setCheckable(true);
+  setAutoRaise(false);
+  setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
+  setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  setIconSize(QSize(kBulbPictureSize, kBulbPictureSize));
+  // The style lays out text beside an icon only when the button has one; the
+  // picture for the state replaces it when painting.
+  setIcon(QIcon(Picture(BulbImage::Up)));
+}
+
+BulbImage BulbButton::ShownImage() const {
+  if (!isEnabled()) return BulbImage::Disabled;
+  if (isDown()) return BulbImage::Pressed;
+  return isChecked() ? BulbImage::Down : BulbImage::Up;
+}
+
+void BulbButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.icon = QIcon(Picture(ShownImage()));
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
+void BulbButton::mouseReleaseEvent(QMouseEvent* event) {
+  QToolButton::mouseReleaseEvent(event);  // toggles when released over the button
+  if (OnMouseUp) OnMouseUp();
+}
+
+}  // namespace koldrix

@@ -1,0 +1,22 @@
+#pragma once
+// The game record and fame mark as the hall-of-fame window reads and sets them.
+#include "game/game.h"
+#include "halloffame/hof_ports.h"
+
+namespace koldrix {
+
+class GameHofPort final : public HofGamePort {
+ public:
+  explicit GameHofPort(Game& game) : game_(game) {}
+
+  uint8_t MoveCount() const override { return game_.MoveCount; }
+  uint8_t Level() const override { return game_.Level; }
+  uint8_t Strategy() const override { return game_.Strategy; }
+  uint8_t FameMark() const override { return game_.FameMark; }
+  void SetFameMark(uint8_t mark) override { game_.SetFameMark(mark); }
+
+ private:
+  Game& game_;
+};
+
+}  // namespace koldrix

@@ -1,0 +1,56 @@
+#include "mainwindow/surface_paint_box.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace koldrix {
+
+SurfacePaintBox::SurfacePaintBox(QWidget* parent, Surface& surface) : QWidget(parent), surface_(surface) {
+  // The box paints every pixel itself (the underlay where the surface is
+  // transparent), so the window need not repaint its noise under it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void SurfacePaintBox::Present() { Present(rect()); }
+
+void SurfacePaintBox::Present(const QRect& area) {
+  if (painting_) return;
+  presenting_ = true;
+  repaint(area);
+  presenting_ = false;
+}
+
+void SurfacePaintBox::paintEvent(QPaintEvent* event) {
+  painting_ = true;
+  if (!presenting_ && OnPaint) OnPaint();
+  QPainter painter(this);
+  const QRect area = event->rect();
+  if (underlay_ != nullptr) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), underlay_->Image(), area.translated(pos()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  painter.drawImage(area.topLeft(), surface_.Image(), area);
+  painting_ = false;
+}
+
+void SurfacePaintBox::mouseMoveEvent(QMouseEvent* event) {
+  if (OnMouseMove) {
+    const QPoint at = event->position().toPoint();
+    OnMouseMove(at.x(), at.y());
+  }
+}
+
+void SurfacePaintBox::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+}
+
+void SurfacePaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !leftPressed_) return;
+  leftPressed_ = false;
+  if (rect().contains(event->position().toPoint()) && OnClick) OnClick();
+}
+
+}  // namespace koldrix

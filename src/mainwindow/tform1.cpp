@@ -1,0 +1,190 @@
+#include "mainwindow/tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "halloffame/tform4.h"
+#include "help/aboutform.h"
+#include "mainwindow/picture_icon.h"
+#include "mainwindow/progress_bar_surface.h"
+#include "mainwindow/window_background.h"
+#include "mainwindow/widget_colours.h"
+#include "mainwindow/window_icon.h"
+#include "platform/fonts.h"
+
+namespace koldrix {
+
+namespace {
+
+constexpr FontSpec kWindowFont{"Arial", 15, true};
+constexpr Rgb kWindowColour = RGB(235, 233, 211);  // the board's face
+constexpr Rgb kMessageColour = RGB(192, 146, 0);
+
+// A key that types a character. Tab keeps moving the focus.
+bool IsCharacterKey(const QKeyEvent& key) {
+  return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+}
+
+}  // namespace
+
+TForm1::TForm1(TickClock* clock)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      clock_(clock != nullptr ? *clock : systemClock_),
+      background_(MakeWindowBackgroundSurface()),
+      boardSurface_(MakeBoardSurface()),
+      progressSurface_(MakeProgressBarSurface()),
+      spelCanvas_(boardSurface_),
+      progressCanvas_(progressSurface_),
+      boardDrawing_(spelCanvas_, cellPictures_, clock_),
+      game_(*this, clock_, Timer1, Timer2, &progressCanvas_),
+      cells_(game_),
+      hofPort_(game_) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("KOLDRIX 4.0N"));
+  setFixedSize(kWindowWidth, kWindowHeight);
+  setFont(MakeFont(kWindowFont));
+  setWindowIcon(QIcon(PictureAsPixmap(DrawWindowIcon())));
+  CreateControls();
+  ConnectControls();
+  CentreOnScreen();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
+  Timer1.SetEnabled(false);
+  Timer2.SetEnabled(false);
+  FormDestroy();
+}
+
+void TForm1::ConnectWindows(Taboutform* aboutform, TForm4* form4) {
+  aboutform_ = aboutform;
+  form4_ = form4;
+}
+
+void TForm1::ConnectControls() {
+  spel->OnPaint = [this] { spelPaint(); };
+  spel->OnMouseMove = [this](int x, int y) { spelMouseMove(x, y); };
+  spel->OnClick = [this] { spelClick(); };
+  progressbar->OnPaint = [this] { progressbarPaint(); };
+  progressCanvas_.SetPresent([this] { progressbar->Present(); });
+
+  AnalyseBtn->OnMouseUp = [this] { AnalyseBtnMouseUp(); };
+  connect(startBtn, &QPushButton::clicked, this, [this] { startBtnClick(); });
+  connect(TerugBtn, &QPushButton::clicked, this, [this] { TerugBtnClick(); });
+  connect(famebtn, &QPushButton::clicked, this, [this] { famebtnClick(); });
+  connect(InfoBtn, &QPushButton::clicked, this, [this] { InfoBtnClick(); });
+  for (ArrowButton* arrow : {UpBtn, DownBtn, StratUp, StratDown}) {
+    arrow->OnMouseDown = [this](int tag) { UpDownProc(tag); };
+    arrow->OnMouseUp = [this](int) { ResetTimer2(); };
+    arrow->OnKeyPress = [this](int tag) { UpDownKeyPress(tag); };
+  }
+  Timer1.SetOnTick([this] { Timer1Timer(); });
+  Timer2.SetOnTick([this] { Timer2Timer(); });
+
+  // Key preview: the window sees every key of its controls first.
+  qApp->installEventFilter(this);
+}
+
+void TForm1::CentreOnScreen() {
+  const QScreen* where = screen();
+  if (where == nullptr) return;
+  move(where->availableGeometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
+}
+
+// --- Creation and destruction ---
+
+void TForm1::FormCreate() {
+  SetColour(this, QPalette::Window, kWindowColour);
+  game_.SetFameMark(1);
+  SetColour(msg, QPalette::WindowText, kMessageColour);
+  // The engine's tables were built with game_, before anything here reads them.
+  cellPictures_ = MakeCellPictures();
+  game_.ClearBoard();
+  CreateAnalysisLabels();
+  game_.AdvanceGame(Game::StepEvent::Startup);
+}
+
+void TForm1::CreateAnalysisLabels() {
+  for (int i = 1; i <= Game::kColumns; ++i) {
+    AnalysisLabels[i] = new TInfo(this);
+    AnalysisLabels[i]->move(40 * i + 10, AnalysisLabels[i]->y());
+  }
+}
+
+void TForm1::FormDestroy() {
+  cellPictures_ = CellPictures();
+  for (TInfo*& label : AnalysisLabels) {
+    if (label == nullptr) continue;
+    label->hide();
+    delete label;
+    label = nullptr;
+  }
+}
+
+// --- Painting ---
+
+void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
+
+void TForm1::FormPaint() {
+  PaintWindowBackground(background_, noise_);
+  QPainter painter(this);
+  painter.drawImage(0, 0, background_.Image());
+}
+
+void TForm1::spelPaint() { boardDrawing_.DrawBoard(cells_); }
+
+void TForm1::progressbarPaint() { game_.engine().SearchProgress(2); }
+
+// --- Input ---
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const auto* widget = static_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (widget->window() == this && widget->isEnabled() && IsCharacterKey(*key) &&
+        FormKeyPress(key->text().toUcs4().front())) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::FormKeyPress(char32_t key) { return game_.FormKeyPress(key); }
+
+void TForm1::spelMouseMove(int x, int y) { game_.spelMouseMove(x, y); }
+void TForm1::spelClick() { game_.spelClick(); }
+void TForm1::startBtnClick() { game_.startBtnClick(); }
+void TForm1::Timer1Timer() { game_.Timer1Timer(); }
+void TForm1::Timer2Timer() { game_.Timer2Timer(); }
+void TForm1::TerugBtnClick() { game_.TerugBtnClick(); }
+void TForm1::UpDownProc(int tag) { game_.UpDownProc(tag); }
+void TForm1::ResetTimer2() { game_.ResetTimer2(); }
+void TForm1::UpDownKeyPress(int tag) { game_.UpDownKeyPress(tag); }
+
+void TForm1::AnalyseBtnMouseUp() {
+  const bool down = AnalyseBtn->isChecked();
+  for (TInfo* label : AnalysisLabels) {
+    if (label != nullptr) label->setVisible(down);
+  }
+}
+
+void TForm1::famebtnClick() {
+  if (form4_) form4_->famebtnClick();
+}
+
+void TForm1::InfoBtnClick() {
+  if (aboutform_) aboutform_->InfoBtnClick();
+}
+
+// Closing the main window ends the program, whatever other window is open.
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  QCoreApplication::quit();
+}
+
+}  // namespace koldrix

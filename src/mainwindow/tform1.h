@@ -1,0 +1,157 @@
+#pragma once
+// The main window: the board, the search progress bar, the message line, the move
+// number, level and strategy with their arrows, the first-mover box, the buttons for
+// start/new, take-back, hall of fame, help and analysis, and the nine analysis
+// labels. It shows what the game asks through GameWindow; its event handlers only
+// pass the events on to the Game.
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+#include "game/game.h"
+#include "game/game_window.h"
+#include "mainwindow/arrow_button.h"
+#include "mainwindow/board_drawing.h"
+#include "mainwindow/bulb_button.h"
+#include "mainwindow/cell_pictures.h"
+#include "mainwindow/fame_picture.h"
+#include "mainwindow/game_hof_port.h"
+#include "mainwindow/surface_paint_box.h"
+#include "mainwindow/tinfo.h"
+#include "platform/noise_random.h"
+#include "platform/qt_timer.h"
+#include "platform/surface.h"
+#include "platform/surface_line_canvas.h"
+#include "platform/tick_clock.h"
+
+namespace koldrix {
+
+class Taboutform;
+class TForm4;
+
+class TForm1 final : public QWidget, public GameWindow {
+  Q_OBJECT
+
+ public:
+  // The clock times the reveal of a disc, the progress bar's steps and the
+  // heuristic's tie-break; without one the system's tick count is used.
+  explicit TForm1(TickClock* clock = nullptr);
+  ~TForm1() override;
+
+  // The windows that the help and hall-of-fame buttons open.
+  void ConnectWindows(Taboutform* aboutform, TForm4* form4);
+
+  // --- Creation and destruction ---
+  void FormCreate();
+  void FormDestroy();
+  void CreateAnalysisLabels();
+
+  // --- Event handlers ---
+  void FormPaint();
+  bool FormKeyPress(char32_t key);  // true when the key was swallowed
+  void spelPaint();
+  void spelMouseMove(int x, int y);
+  void spelClick();
+  void progressbarPaint();
+  void startBtnClick();
+  void Timer1Timer();
+  void Timer2Timer();
+  void TerugBtnClick();
+  void UpDownProc(int tag);
+  void ResetTimer2();
+  void UpDownKeyPress(int tag);
+  void AnalyseBtnMouseUp();
+  void famebtnClick();
+  void InfoBtnClick();
+
+  Game& game() { return game_; }
+  HofGamePort& HofPort() { return hofPort_; }
+
+  // What the paint boxes and the window background show.
+  const Surface& BoardSurface() const { return boardSurface_; }
+  const Surface& ProgressBarSurface() const { return progressSurface_; }
+  const Surface& BackgroundSurface() const { return background_; }
+
+  // --- GameWindow ---
+  void SetText(GameControl control, std::string_view text) override;
+  void SetHint(GameControl control, std::string_view text) override;
+  void SetEnabled(GameControl control, bool enabled) override;
+  void SelectBeginkeuzeItem(int item) override;
+  int BeginkeuzeItem() const override;
+  bool AnalyseBtnDown() const override;
+  void DrawBoard() override;
+  void DrawCell(int column, int row, uint8_t code) override;
+  void RevealCell(int column, int row, uint8_t code) override;
+  void DrawFameButton(uint8_t mark) override;
+  void Beep() override;
+  void SetAnalysisText(int column, std::string_view text) override;
+  void SetAnalysisColour(int column, Rgb colour) override;
+
+ private:
+  // The board as the drawing reads it: the game record.
+  class RecordCells final : public BoardCells {
+   public:
+    explicit RecordCells(const Game& game) : game_(game) {}
+    uint8_t CellAt(int column, int row) const override { return game_.CellAt(column, row); }
+
+   private:
+    const Game& game_;
+  };
+
+  SystemTickClock systemClock_;
+  TickClock& clock_;
+  Surface background_;
+  Surface boardSurface_;
+  Surface progressSurface_;
+  SurfaceLineCanvas spelCanvas_;
+  SurfaceLineCanvas progressCanvas_;
+  CellPictures cellPictures_;
+  BoardDrawing boardDrawing_;
+  NoiseRandom noise_;
+
+ public:
+  QtTimer Timer1;
+  QtTimer Timer2;
+
+  SurfacePaintBox* spel = nullptr;
+  SurfacePaintBox* progressbar = nullptr;
+  BulbButton* AnalyseBtn = nullptr;
+  QLabel* level = nullptr;
+  QPushButton* startBtn = nullptr;
+  QLabel* msg = nullptr;
+  ArrowButton* UpBtn = nullptr;
+  ArrowButton* DownBtn = nullptr;
+  QLabel* StaticText4 = nullptr;
+  ArrowButton* StratUp = nullptr;
+  ArrowButton* StratDown = nullptr;
+  QPushButton* TerugBtn = nullptr;
+  QLabel* ZetDisplay = nullptr;
+  QPushButton* famebtn = nullptr;
+  QPushButton* InfoBtn = nullptr;
+  QComboBox* beginkeuze = nullptr;
+  // Entry i stands above board column i (1..9); entry 0 is unused.
+  std::array<TInfo*, 10> AnalysisLabels{};
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectControls();
+  void CentreOnScreen();
+  QWidget* Control(GameControl control) const;
+  QRect CellRect(int column, int row) const;
+
+  Game game_;
+  RecordCells cells_;
+  GameHofPort hofPort_;
+  QPointer<Taboutform> aboutform_;
+  QPointer<TForm4> form4_;
+};
+
+}  // namespace koldrix

@@ -1,0 +1,105 @@
+// What the game asks of the main window: texts, hints and states of the controls,
+// the board's drawing, the hall-of-fame picture, the beep and the analysis labels.
+#include "mainwindow/fame_picture.h"
+#include "mainwindow/picture_icon.h"
+#include "mainwindow/tform1.h"
+#include "mainwindow/widget_colours.h"
+#include "platform/beep.h"
+
+namespace koldrix {
+
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QWidget* TForm1::Control(GameControl control) const {
+  switch (control) {
+    case GameControl::msg: return msg;
+    case GameControl::ZetDisplay: return ZetDisplay;
+    case GameControl::level: return level;
+    case GameControl::StaticText4: return StaticText4;
+    case GameControl::startBtn: return startBtn;
+    case GameControl::UpBtn: return UpBtn;
+    case GameControl::DownBtn: return DownBtn;
+    case GameControl::StratUp: return StratUp;
+    case GameControl::StratDown: return StratDown;
+    case GameControl::beginkeuze: return beginkeuze;
+    case GameControl::TerugBtn: return TerugBtn;
+  }
+  return nullptr;
+}
+
+void TForm1::SetText(GameControl control, std::string_view text) {
+  QWidget* widget = Control(control);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(FromUtf8(text));
+  } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    button->setText(FromUtf8(text));
+  }
+}
+
+void TForm1::SetHint(GameControl control, std::string_view text) {
+  QWidget* widget = Control(control);
+  if (auto* arrow = qobject_cast<ArrowButton*>(widget)) {
+    arrow->Hint = FromUtf8(text);  // kept, not shown
+  } else if (widget != nullptr) {
+    widget->setToolTip(FromUtf8(text));
+  }
+}
+
+void TForm1::SetEnabled(GameControl control, bool enabled) {
+  if (QWidget* widget = Control(control)) widget->setEnabled(enabled);
+}
+
+void TForm1::SelectBeginkeuzeItem(int item) { beginkeuze->setCurrentIndex(item); }
+
+// The box has an edit field: text typed there that names no item selects none.
+int TForm1::BeginkeuzeItem() const {
+  const int item = beginkeuze->currentIndex();
+  if (item < 0 || beginkeuze->currentText() != beginkeuze->itemText(item)) return -1;
+  return item;
+}
+
+bool TForm1::AnalyseBtnDown() const { return AnalyseBtn->isChecked(); }
+
+QRect TForm1::CellRect(int column, int row) const {
+  return QRect(kCellSize * column, 320 - kCellSize * row, kCellSize, kCellSize);
+}
+
+// Drawing asked for by the game goes straight to the screen: a paint of the box
+// would redraw the board from the record, which never holds the column marker.
+void TForm1::DrawBoard() {
+  boardDrawing_.DrawBoard(cells_);
+  spel->Present();
+}
+
+void TForm1::DrawCell(int column, int row, uint8_t code) {
+  boardDrawing_.DrawCell(column, row, code);
+  spel->Present(CellRect(column, row));
+}
+
+// Each pixel row is shown at once, while the reveal holds the thread.
+void TForm1::RevealCell(int column, int row, uint8_t code) {
+  const QRect cell = CellRect(column, row);
+  spelCanvas_.SetPresent([this, cell] { spel->Present(cell); });
+  boardDrawing_.RevealCell(column, row, code);
+  spelCanvas_.SetPresent(nullptr);
+}
+
+void TForm1::DrawFameButton(uint8_t mark) { famebtn->setIcon(QIcon(PictureAsPixmap(DrawFamePicture(mark)))); }
+
+void TForm1::Beep() { koldrix::Beep(); }
+
+void TForm1::SetAnalysisText(int column, std::string_view text) {
+  if (column < 1 || column > Game::kColumns || AnalysisLabels[column] == nullptr) return;
+  AnalysisLabels[column]->setText(FromUtf8(text));
+}
+
+void TForm1::SetAnalysisColour(int column, Rgb colour) {
+  if (column < 1 || column > Game::kColumns || AnalysisLabels[column] == nullptr) return;
+  SetColour(AnalysisLabels[column], QPalette::WindowText, colour);
+}
+
+}  // namespace koldrix

@@ -1,0 +1,21 @@
+#include "mainwindow/tinfo.h"
+
+#include "mainwindow/widget_colours.h"
+
+namespace koldrix {
+
+// The owner is also the parent: the label's place is in window coordinates, and
+// made after the board's paint box it stands above it.
+TInfo::TInfo(QWidget* owner) : QLabel(owner) {
+  setTextFormat(Qt::PlainText);
+  hide();
+  resize(36, 20);
+  SetColour(this, QPalette::Window, RGB(224, 224, 224));
+  setAutoFillBackground(true);
+  setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  move(x(), 13);
+}
+
+}  // namespace koldrix

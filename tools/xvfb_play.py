@@ -1,0 +1,328 @@
+#!/usr/bin/env python3
+"""Plays the game in a real window on a virtual X display, by mouse and digit keys,
+reading the board back from the screen, and takes the README's screenshots.
+
+Run by tools/screenshots.sh, which starts Xvfb and sets DISPLAY. Usage:
+    xvfb_play.py PROGRAM WORKDIR SHOTDIR
+The program is started in WORKDIR, so its hall-of-fame file lands there.
+"""
+import os
+import random
+import subprocess
+import sys
+import time
+
+PROGRAM, WORKDIR, SHOTDIR = sys.argv[1:4]
+CHECKS = []
+
+# Window points of the main window's controls (their middles).
+START = (540, 404)
+ANALYSE = (520, 84)
+UP, DOWN = (556, 328), (556, 352)
+TAKE_BACK = (480, 404)
+FAME = (436, 404)
+INFO = (541, 24)
+RESTING = (300, 384)  # window background under the board: no hint, no marker
+# The hall-of-fame window.
+ADD_NAME, CLOSE = (576, 412), (576, 356)
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def note(ok, what):
+    CHECKS.append((ok, what))
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+
+
+class Window:
+    def __init__(self, name):
+        self.id = run("xdotool", "search", "--sync", "--name", name).split()[0]
+        info = run("xwininfo", "-id", self.id)
+        field = lambda key: int(info.split(key)[1].split()[0])
+        self.x, self.y = field("Absolute upper-left X:"), field("Absolute upper-left Y:")
+        self.w, self.h = field("Width:"), field("Height:")
+
+    def move(self, at):
+        run("xdotool", "mousemove", "--window", self.id, str(at[0]), str(at[1]))
+
+    def click(self, at, button=1):
+        self.move(at)
+        run("xdotool", "click", str(button))
+
+    def save(self, name):
+        path = os.path.join(SHOTDIR, name)
+        run("import", "-window", "root", "-crop", f"{self.w}x{self.h}+{self.x}+{self.y}", "+repage", path)
+        return path
+
+
+class Screen:
+    """One grab of the whole screen, read as raw pixels."""
+
+    def __init__(self, window):
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        parts = data.split(maxsplit=4)
+        self.width = int(parts[1])
+        self.pixels = parts[4]
+        self.window = window
+
+    def at(self, x, y):  # window point
+        i = 3 * ((self.window.y + y) * self.width + self.window.x + x)
+        return tuple(self.pixels[i:i + 3])
+
+
+def cell_point(column, row, dx=8, dy=20):
+    return (8 + 40 * column + dx, 3 + 320 - 40 * row + dy)
+
+
+def classify(rgb):
+    """Empty, computer ('O', red) or player ('X', blue); lit when in a winning line."""
+    r, g, b = rgb
+    if b > r + 20:
+        return "X!" if r > 200 else "X"
+    if r > b + 20:
+        return "O!" if g > 200 else "O"
+    return "."
+
+
+def read_board(main):
+    screen = Screen(main)
+    return {(c, r): classify(screen.at(*cell_point(c, r))) for c in range(1, 10) for r in range(1, 8)}
+
+
+def heights(board):
+    return {c: sum(board[(c, r)] != "." for r in range(1, 8)) for c in range(1, 10)}
+
+
+def wins(board, column, side):
+    row = heights(board)[column] + 1
+    if row > 7:
+        return False
+
+    def same(c, r):
+        return (c, r) == (column, row) or board.get((c, r), ".")[0] == side
+
+    for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
+        run_length = 1
+        for sign in (1, -1):
+            s = 1
+            while same(column + sign * s * dc, row + sign * s * dr):
+                run_length += 1
+                s += 1
+        if run_length >= 4:
+            return True
+    return False
+
+
+def choose(board, rng):
+    """Wins when it can, blocks the computer, avoids giving it the cell above."""
+    open_columns = [c for c in range(1, 10) if heights(board)[c] < 7]
+    for side in ("X", "O"):
+        for c in open_columns:
+            if wins(board, c, side):
+                return c
+    safe = []
+    for c in open_columns:
+        above = dict(board)
+        above[(c, heights(board)[c] + 1)] = "X"
+        if not wins(above, c, "O"):
+            safe.append(c)
+    # Prefer the middle columns, as a player would.
+    pool = safe or open_columns
+    return rng.choice(sorted(pool, key=lambda c: abs(c - 5))[:4])
+
+
+def wait_for_discs(main, count, timeout=20.0):
+    """Waits until `count` discs stand and the last reveal has ended."""
+    end = time.time() + timeout
+    while time.time() < end:
+        board = read_board(main)
+        if sum(heights(board).values()) >= count:
+            time.sleep(0.7)  # the rest of the reveal, and the pause before the next turn
+            return read_board(main)
+        time.sleep(0.15)
+    return read_board(main)
+
+
+def outcome(board):
+    lit = {v for v in board.values() if v.endswith("!")}
+    if "X!" in lit:
+        return "player"
+    if "O!" in lit:
+        return "computer"
+    if all(v != "." for v in board.values()):
+        return "full"
+    return None
+
+
+def play_move(main, board, column, by_key):
+    if by_key:
+        main.move(RESTING)
+        run("xdotool", "key", str(column))
+    else:
+        row = heights(board)[column] + 1
+        main.click(cell_point(column, row, 20, 20))
+
+
+def play_game(main, rng, stop=None):
+    """Plays from the player's first turn until the game ends, or until stop(board)."""
+    board = read_board(main)
+    moves = 0
+    while outcome(board) is None:
+        discs = sum(heights(board).values())
+        if stop is not None and stop(board):
+            return board
+        column = choose(board, rng)
+        play_move(main, board, column, by_key=moves % 2 == 1)
+        moves += 1
+        board = wait_for_discs(main, discs + 1)
+        if outcome(board) is None and sum(heights(board).values()) < 63:
+            board = wait_for_discs(main, discs + 2)
+    return board
+
+
+def readout_shows_result(main):
+    """Whether an analysis label shows a win (blue) or a loss (red) for the player."""
+    screen = Screen(main)
+    colours = {screen.at(x, y) for c in range(1, 10) for x in range(40 * c + 12, 40 * c + 44) for y in range(15, 31)}
+    return (0, 0, 250) in colours or (220, 0, 0) in colours
+
+
+def first_rank_written(hof):
+    """Whether the band of rank 1 in the hall-of-fame table holds text."""
+    screen = Screen(hof)
+    band = screen.at(30, 88 + 25 + 12)
+    return sum(screen.at(x, y) != band for x in range(30, 490) for y in range(88 + 25 + 2, 88 + 25 + 22)) > 50
+
+
+def start_program():
+    app = subprocess.Popen([PROGRAM], cwd=WORKDIR, env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    main = Window("^KOLDRIX 4.0N$")
+    return app, main
+
+
+def main_session():
+    rng = random.Random(4)
+    app, main = start_program()
+    note((main.w, main.h) == (585, 428), f"main window client area {main.w} x {main.h}")
+    main.move(RESTING)
+    time.sleep(0.3)
+    # While the welcome shows, the hall of fame's creation has crossed out the G.
+    cross = (416 + 3 + 10, 384 + 3 + 10)
+    note(Screen(main).at(*cross) == (255, 0, 0), "welcome: the crossed-out G")
+    time.sleep(1.5)
+    main.save("setup.png")
+    board = read_board(main)
+    note(all(v == "." for v in board.values()), "setup: 63 empty holes")
+    note(Screen(main).at(*cross) != (255, 0, 0), "setup: the plain G")
+
+    # A game with the analysis on: the labels over the frame show the readout.
+    main.click(ANALYSE)
+    main.click(START)
+    time.sleep(0.5)
+    main.move(cell_point(5, 1, 20, 20))
+    time.sleep(0.2)
+    marker = Screen(main).at(*cell_point(5, 1, 20, 20))
+    note(marker == (190, 250, 230), f"marker under the pointer {marker}")
+    board = play_game(main, rng, stop=lambda board: readout_shows_result(main) or sum(heights(board).values()) >= 16)
+    screen = Screen(main)
+    labels = [screen.at(40 * c + 12, 15) for c in range(1, 10)]
+    note(all(p == (224, 224, 224) for p in labels), "analysis labels shown over the frame")
+    free = heights(board)
+    column = next(c for c in (4, 5, 6, 3, 7) if free[c] < 7)
+    main.move(cell_point(column, free[column] + 1, 20, 20))
+    time.sleep(0.3)
+    main.save("midgame-analysis.png")
+
+    # Take-back: the computer's last disc and the player's before it go.
+    before = sum(heights(board).values())
+    main.click(TAKE_BACK)
+    time.sleep(1.6)
+    after = sum(heights(read_board(main)).values())
+    note(after == before - 2, f"take-back: {before} discs, then {after}")
+
+    # Held arrows repeat: level 2 -> 3 at once, 4 after 0.8 s, 5 after 1.1 s.
+    run("xdotool", "mousemove", "--window", main.id, str(UP[0]), str(UP[1]), "mousedown", "1")
+    time.sleep(1.25)
+    run("xdotool", "mouseup", "1")
+    main.save(os.path.join(WORKDIR, "level-up.png"))
+    run("xdotool", "mousemove", "--window", main.id, str(DOWN[0]), str(DOWN[1]), "mousedown", "1")
+    time.sleep(2.3)  # down to 1; the further ticks change nothing
+    run("xdotool", "mouseup", "1")
+    main.save(os.path.join(WORKDIR, "level-down.png"))
+    print("look at level-up.png (5) and level-down.png (1) in " + WORKDIR, flush=True)
+
+    # Clean games at level 1 until the player wins; the last one is the screenshot.
+    main.click(ANALYSE)  # analysis off again
+    main.click(START)    # "nieuw": abandons the game
+    time.sleep(0.3)
+    result = None
+    for game in range(20):
+        main.click(START)  # start
+        time.sleep(0.4)
+        board = play_game(main, rng)
+        result = outcome(board)
+        print(f"game {game + 1}: {result}", flush=True)
+        if result == "player":
+            break
+        main.click(START)  # "nieuw": back to setup
+        time.sleep(0.3)
+    note(result == "player", "the player won a clean game, its line lit")
+    main.move(RESTING)
+    time.sleep(0.3)
+    main.save("win.png")
+
+    # The hall of fame takes the winner's name.
+    main.click(FAME)
+    hof = Window("^ere - galerij$")
+    time.sleep(0.5)
+    # No window manager here gives a new window the focus: the user's click would.
+    run("xdotool", "windowfocus", "--sync", hof.id)
+    run("xdotool", "type", "--delay", "60", "Tester")
+    hof.click(ADD_NAME)
+    time.sleep(0.5)
+    hof.move((300, 40))
+    time.sleep(0.3)
+    hof.save("halloffame.png")
+    note(first_rank_written(hof), "hall of fame: the name stands in rank 1")
+    hof.click(CLOSE)
+    time.sleep(0.3)
+
+    # The help window; losing the focus hides it again.
+    main.click(INFO)
+    help_window = Window("^help / info$")
+    time.sleep(0.8)
+    help_window.save("help.png")
+    run("xdotool", "windowfocus", main.id)
+    time.sleep(0.5)
+    visible = "IsViewable" in run("xwininfo", "-id", help_window.id)
+    note(not visible, "help hidden when it lost the focus")
+    bulb = (479, 84)
+    main.click(ANALYSE)  # the main window takes clicks again
+    time.sleep(0.3)
+    lit = Screen(main).at(*bulb)
+    main.click(ANALYSE)
+    note(lit[0] > 200 and lit[1] > 150 and lit[2] < 100, f"main window enabled again: the bulb lit {lit}")
+    app.terminate()
+    app.wait()
+
+    # A new run in the same directory still knows the name.
+    app, main = start_program()
+    time.sleep(1.8)
+    main.click(FAME)
+    hof = Window("^ere - galerij$")
+    time.sleep(0.6)
+    hof.save(os.path.join(WORKDIR, "halloffame-after-restart.png"))
+    note(first_rank_written(hof), "after a restart in the same directory the name is still there")
+    note(os.path.getsize(os.path.join(WORKDIR, "dropwell.hof")) == 2880, "dropwell.hof is 2,880 bytes")
+    app.terminate()
+    app.wait()
+
+
+if __name__ == "__main__":
+    main_session()
+    failed = [what for ok, what in CHECKS if not ok]
+    print(f"{len(CHECKS) - len(failed)} of {len(CHECKS)} checks passed")
+    sys.exit(1 if failed else 0)
