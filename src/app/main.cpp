@@ -2,6 +2,11 @@
 // help window and the hall-of-fame window, both hidden; then the message loop until
 // the main window is closed.
 #include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 
 #include "halloffame/tform4.h"
 #include "help/aboutform.h"
@@ -10,8 +15,12 @@
 #include "platform/qt_environment.h"
 
 int main(int argc, char** argv) {
+  if (const auto code = koldrix::HandleInfoOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout)) return *code;
+
+  // Nothing else of the command line is read, not even the toolkit's own options.
+  int toolkit_argc = 1;
   koldrix::PrepareQtEnvironment();
-  QApplication app(argc, argv);
+  QApplication app(toolkit_argc, argv);
   koldrix::InstallFontSubstitutions();
 
   koldrix::TForm1 Form1;

@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "halloffame/arrow_pictures.h"
+#include "mainwindow/arrow_picture.h"
+#include "mainwindow/picture_icon.h"
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
@@ -71,10 +72,10 @@ void TForm4::CreateControls() {
   SetColour(BitBtn1, QPalette::ButtonText, ToQColor(kFuchsia));
 
   BitBtn3 = Place(new QPushButton(this), "BitBtn3", 592, 152, 33, 25);
-  BitBtn3->setIcon(ArrowIcon(ArrowDirection::Down));
+  BitBtn3->setIcon(IconWithoutBackground(DrawArrowPicture(ArrowDirection::Down), kArrowBackground));
   BitBtn3->setIconSize(QSize(17, 10));
   BitBtn4 = Place(new QPushButton(this), "BitBtn4", 592, 128, 33, 25);
-  BitBtn4->setIcon(ArrowIcon(ArrowDirection::Up));
+  BitBtn4->setIcon(IconWithoutBackground(DrawArrowPicture(ArrowDirection::Up), kArrowBackground));
   BitBtn4->setIconSize(QSize(17, 10));
 
   StaticText1 = Place(new TaggedStaticText(QStringLiteral("0"), this), "StaticText1", 536, 128, 49, 50);
@@ -122,6 +123,8 @@ void TForm4::famebtnClick() {
     move(screen->availableGeometry().center() - QPoint(kForm4Width / 2, kForm4Height / 2));
   }
   show();
+  raise();
+  activateWindow();
   if (mainWindow_) mainWindow_->setEnabled(false);
 }
 

@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-#include "halloffame/arrow_pictures.h"
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/tform4.h"
@@ -117,21 +116,6 @@ TEST_F(TForm4Test, ControlsStandWhereTheyBelong) {
   EXPECT_EQ(form->StaticText3->text(), "naam");
   EXPECT_EQ(form->Edit1->maxLength(), 17);
   EXPECT_TRUE(form->Edit1->isReadOnly());
-}
-
-TEST(ArrowPictureTest, RedTrianglesOnSilver) {
-  const Surface down = ArrowPicture(ArrowDirection::Down);
-  const Surface up = ArrowPicture(ArrowDirection::Up);
-  ASSERT_EQ(down.Width(), 17);
-  ASSERT_EQ(down.Height(), 10);
-  const int redPerRow[10] = {0, 15, 13, 11, 9, 7, 5, 3, 1, 0};
-  for (int y = 0; y < 10; ++y) {
-    for (int x = 0; x < 17; ++x) {
-      const bool red = std::abs(x - 8) * 2 < redPerRow[y];
-      EXPECT_EQ(down.Pixel(x, y), red ? kArrowRed : kArrowSilver) << x << "," << y;
-      EXPECT_EQ(up.Pixel(x, 9 - y), red ? kArrowRed : kArrowSilver) << x << "," << y;
-    }
-  }
 }
 
 TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {

@@ -35,5 +35,6 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 man -l "$prefix/share/man/man6/koldrix.6" >/dev/null 2>&1 || man --warnings -l "$prefix/share/man/man6/koldrix.6" >/dev/null
 
 "$prefix/bin/koldrix-analyse" --help | grep -q '^usage: koldrix-analyse'
+"$prefix/bin/koldrix" --version | grep -q "^KOLDRIX 4.0N"
 [ "$fail" = 0 ] && echo "install layout complete"
 exit "$fail"
