@@ -1,0 +1,35 @@
+#include "app/run_game.h"
+
+#include <QApplication>
+
+#include "halloffame/tform4.h"
+#include "help/aboutform.h"
+#include "mainwindow/tform1.h"
+#include "platform/fonts.h"
+#include "platform/qt_environment.h"
+
+namespace koldrix {
+
+int RunGame(char* program_name, const std::function<void(TForm1&)>& on_shown) {
+  // Nothing of the command line reaches the toolkit: the game reads none of it.
+  int toolkit_argc = 1;
+  char* toolkit_argv[] = {program_name, nullptr};
+  PrepareQtEnvironment();
+  QApplication app(toolkit_argc, toolkit_argv);
+  InstallFontSubstitutions();
+
+  TForm1 Form1;
+  Taboutform aboutform(&Form1);
+  aboutform.setWindowIcon(Form1.windowIcon());
+  TForm4 Form4(Form1.HofPort(), &Form1);
+  Form4.setWindowIcon(Form1.windowIcon());
+  Form1.ConnectWindows(&aboutform, &Form4);
+
+  Form1.show();
+  if (on_shown) on_shown(Form1);
+  const int result = QApplication::exec();
+  aboutform.SetMainWindow(nullptr);  // closing down: the help window has nothing to show again
+  return result;
+}
+
+}  // namespace koldrix

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Times the game under Xvfb, median of N runs (default 10):
+#  - from starting the process to its first painted main window, with
+#    koldrix-startup-probe, which runs koldrix's own start-up and reports the moment
+#    its main window has first been painted;
+#  - koldrix's peak resident memory over its start, the welcome and the setup.
+#
+#   tools/bench-startup.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-10}
+
+bash tools/install-deps.sh time
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target koldrix koldrix-startup-probe >/dev/null
+
+work=$(mktemp -d)
+display=""
+for n in $(seq 90 99); do
+  if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+chmod 700 "$work"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+: > "$work/paint.txt"
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  painted=$(cd "$work" && "$OLDPWD/build/koldrix-startup-probe" | sed -n 's/^first paint //p')
+  echo $(( (painted - start) / 1000000 )) >> "$work/paint.txt"
+done
+
+: > "$work/rss.txt"
+for _ in $(seq "$runs"); do
+  (cd "$work" && /usr/bin/time -f '%M' -o "$work/one-rss.txt" "$OLDPWD/build/koldrix") 2>/dev/null &
+  runner=$!
+  xdotool search --sync --name '^KOLDRIX 4.0N$' >/dev/null
+  sleep 1.5  # the welcome text, then the setup
+  pkill -TERM -f "^$PWD/build/koldrix$" || true
+  wait "$runner" 2>/dev/null || true
+  tail -n 1 "$work/one-rss.txt" >> "$work/rss.txt"
+done
+
+echo "first painted window: median $(median < "$work/paint.txt") ms over $runs runs ($(tr '\n' ' ' < "$work/paint.txt")ms)"
+echo "peak resident memory: median $(( $(median < "$work/rss.txt" | cut -d. -f1) / 1024 )) MB over $runs runs ($(tr '\n' ' ' < "$work/rss.txt")kB)"
