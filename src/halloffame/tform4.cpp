@@ -8,6 +8,7 @@
 
 #include "mainwindow/arrow_picture.h"
 #include "mainwindow/picture_icon.h"
+#include "mainwindow/widget_colours.h"
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
@@ -19,14 +20,6 @@ namespace {
 
 constexpr QChar kEnter(13);
 const QString kBarredText = QStringLiteral("   geen toegang");
-
-QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
 
 template <typename Control>
 Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
@@ -69,7 +62,7 @@ void TForm4::CreateControls() {
   BitBtn1 = Place(new QPushButton(QStringLiteral("add name"), this), "BitBtn1", 532, 392, 89, 41);
   BitBtn1->setEnabled(false);
   BitBtn1->setFont(MakeFont(kAddNameFont));
-  SetColour(BitBtn1, QPalette::ButtonText, ToQColor(kFuchsia));
+  SetColourWhileEnabled(BitBtn1, QPalette::ButtonText, kFuchsia);
 
   BitBtn3 = Place(new QPushButton(this), "BitBtn3", 592, 152, 33, 25);
   BitBtn3->setIcon(IconWithoutBackground(DrawArrowPicture(ArrowDirection::Down), kArrowBackground));

@@ -2,6 +2,7 @@
 // colours, hints and focus order.
 #include <QApplication>
 #include <QLineEdit>
+#include <type_traits>
 
 #include "mainwindow/picture_icon.h"
 #include "mainwindow/progress_bar_surface.h"
@@ -33,10 +34,15 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
+// A static text keeps its colour; a button or box shows the style's grey when disabled.
 template <typename Control>
 Control* WithFont(Control* control, const FontSpec& font, Rgb colour, QPalette::ColorRole role) {
   control->setFont(MakeFont(font));
-  SetColour(control, role, colour);
+  if constexpr (std::is_base_of_v<QLabel, Control>) {
+    SetColour(control, role, colour);
+  } else {
+    SetColourWhileEnabled(control, role, colour);
+  }
   return control;
 }
 
@@ -116,7 +122,7 @@ void TForm1::CreateControls() {
   }
   beginkeuze->setCurrentIndex(-1);
   WithFont(beginkeuze, kBeginkeuzeFont, kMaroon, QPalette::Text);
-  SetColour(beginkeuze, QPalette::ButtonText, kMaroon);
+  SetColourWhileEnabled(beginkeuze, QPalette::ButtonText, kMaroon);
 
   // Focus order; the static texts in the design's list take no focus.
   setTabOrder(StratUp, StratDown);

@@ -1,5 +1,6 @@
 #pragma once
 // Colours of controls, set through their palettes.
+#include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
@@ -18,6 +19,17 @@ inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 
 inline void SetColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
   SetColour(widget, role, ToQColor(colour));
+}
+
+// The colour of a control's caption or text while it can be used. Disabled, it
+// takes the style's greyed colour like any other control, so the user sees that
+// it does nothing.
+inline void SetColourWhileEnabled(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
+  QPalette colours = widget->palette();
+  colours.setColor(QPalette::Active, role, ToQColor(colour));
+  colours.setColor(QPalette::Inactive, role, ToQColor(colour));
+  colours.setColor(QPalette::Disabled, role, QApplication::palette(widget).color(QPalette::Disabled, role));
+  widget->setPalette(colours);
 }
 
 }  // namespace koldrix

@@ -41,6 +41,19 @@ class MessageBoxAnswerer {
   QTimer timer_;
 };
 
+// Pixels of the control's caption in the fuchsia of "add name", as the screen shows it.
+int FuchsiaPixels(QWidget* control) {
+  const QImage shown = control->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb pixel = shown.pixel(x, y);
+      count += qRed(pixel) > 150 && qBlue(pixel) > 150 && qGreen(pixel) < 120;
+    }
+  }
+  return count;
+}
+
 class TForm4Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -132,6 +145,7 @@ TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {
   EXPECT_FALSE(form->Edit1->isReadOnly());
   EXPECT_TRUE(form->Edit1->text().isEmpty());
   EXPECT_TRUE(form->BitBtn1->isEnabled());
+  EXPECT_GT(FuchsiaPixels(form->BitBtn1), 20);
   EXPECT_EQ(form->focusWidget(), form->Edit1);
   QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
   QTest::mouseClick(form->BitBtn3, Qt::LeftButton);
@@ -152,6 +166,7 @@ TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {
   EXPECT_EQ(form->Edit1->text(), "   geen toegang");
   EXPECT_TRUE(form->Edit1->isReadOnly());
   EXPECT_FALSE(form->BitBtn1->isEnabled());
+  EXPECT_EQ(FuchsiaPixels(form->BitBtn1), 0) << "disabled, it greys out";
   EXPECT_EQ(game.fameMark, 0);
   EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), FileBytes(form->Hof().HofTable)) << "saved at once";
 

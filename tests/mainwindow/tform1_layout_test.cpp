@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,9 @@ TEST_F(Form1LayoutTest, FontsAndColours) {
     EXPECT_EQ(widget->font().family().toStdString(), control.family) << control.name;
     EXPECT_EQ(widget->font().pixelSize(), control.pixelSize) << control.name;
     EXPECT_EQ(widget->font().bold(), control.bold) << control.name;
-    EXPECT_EQ(ToRgb(widget->palette().color(control.role).rgb()), control.colour) << control.name;
+    // The design colour while enabled; a disabled button or box greys out.
+    const QColor designed = widget->palette().color(QPalette::Active, control.role);
+    EXPECT_EQ(ToRgb(designed.rgb()), control.colour) << control.name;
   }
   // Controls without a font of their own take the window's.
   for (QWidget* widget : {static_cast<QWidget*>(form->UpBtn), static_cast<QWidget*>(form->TerugBtn),
@@ -138,6 +141,37 @@ TEST_F(Form1LayoutTest, CaptionsHintsAndStatesWhileTheWelcomeShows) {
   EXPECT_EQ(form->level->toolTip().toStdString(), "computer zoekt 5 zetten vooruit");
   EXPECT_TRUE(form->startBtn->isEnabled());
   for (const auto& [arrow, tag] : tags) EXPECT_TRUE(arrow->isEnabled()) << tag;
+}
+
+// Pixels of the control, as the screen shows it, that are clearly coloured rather
+// than grey: its caption, text or arrow in the design colour.
+int ColouredPixels(QWidget* control) {
+  const QImage shown = control->grab().toImage();
+  int count = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb pixel = shown.pixel(x, y);
+      const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+      count += high - low > 60;
+    }
+  }
+  return count;
+}
+
+TEST_F(Form1LayoutTest, DisabledControlsLoseTheirDesignColourAndRegainIt) {
+  // Welcome: "start" is disabled; setup: enabled; a started game: the first-mover box disabled.
+  EXPECT_EQ(ColouredPixels(form->startBtn), 0);
+  ToSetup();
+  EXPECT_GT(ColouredPixels(form->startBtn), 20);
+  EXPECT_GT(ColouredPixels(form->beginkeuze), 20);
+  StartGame(1);  // the computer's first move, then the player's turn
+  EXPECT_EQ(ColouredPixels(form->beginkeuze), 0);
+  EXPECT_GT(ColouredPixels(form->startBtn), 20);
+  // The texts keep their colours whatever the window's state.
+  form->setEnabled(false);
+  EXPECT_GT(ColouredPixels(form->msg), 20);
+  EXPECT_GT(ColouredPixels(form->ZetDisplay), 20);
 }
 
 TEST_F(Form1LayoutTest, StaticTextsAreSunkenOnTheLight3DColourAndAligned) {
