@@ -55,7 +55,7 @@ Taboutform::Taboutform(QWidget* form1)
   setObjectName(QStringLiteral("aboutform"));
   setWindowTitle(QStringLiteral("help / info"));
   setFixedSize(kClientWidth, kClientHeight);
-  // No fixed-pitch system font on this platform: the nearest sans face.
+  // The window font, MS Sans Serif, is not on Linux: its nearest sans face.
   QFont windowFont(QStringLiteral("Liberation Sans"));
   windowFont.setPixelSize(13);
   setFont(windowFont);
