@@ -13,7 +13,7 @@ enum class FontHeight {
 };
 
 struct FontSpec {
-  std::string_view face;  // a literal, e.g. "Arial"; it must outlive the spec
+  std::string_view face;  // a literal, e.g. "Arial"; it must outlive this FontSpec
   int height = 13;        // pixels
   bool bold = false;
   FontHeight measure = FontHeight::Character;

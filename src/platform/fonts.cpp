@@ -13,32 +13,32 @@ QString InstalledFamily(std::string_view face) {
 
 namespace {
 
-QFont BaseFont(const FontSpec& spec) {
-  QFont font(InstalledFamily(spec.face));
-  font.setBold(spec.bold);
+QFont BaseFont(const FontSpec& request) {
+  QFont font(InstalledFamily(request.face));
+  font.setBold(request.bold);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
 }  // namespace
 
-int PixelSizeFor(const FontSpec& spec) {
-  if (spec.height <= 0) return 1;
-  if (spec.measure == FontHeight::Character) return spec.height;
+int PixelSizeFor(const FontSpec& request) {
+  if (request.height <= 0) return 1;
+  if (request.measure == FontHeight::Character) return request.height;
   // Measure the face at a large size so the proportion is free of rounding.
   constexpr int kProbe = 1000;
-  QFont probe = BaseFont(spec);
+  QFont probe = BaseFont(request);
   probe.setPixelSize(kProbe);
   const QFontMetricsF metrics(probe);
   const double cell = metrics.ascent() + metrics.descent();
-  if (cell <= 0) return spec.height;
-  const int size = static_cast<int>(std::lround(spec.height * kProbe / cell));
+  if (cell <= 0) return request.height;
+  const int size = static_cast<int>(std::lround(request.height * kProbe / cell));
   return size < 1 ? 1 : size;
 }
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont font = BaseFont(spec);
-  font.setPixelSize(PixelSizeFor(spec));
+QFont MakeFont(const FontSpec& request) {
+  QFont font = BaseFont(request);
+  font.setPixelSize(PixelSizeFor(request));
   return font;
 }
 

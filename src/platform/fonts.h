@@ -13,14 +13,14 @@ namespace koldrix {
 // name is passed on unchanged.
 QString InstalledFamily(std::string_view face);
 
-// The pixel size (em height) that gives `spec` its height. For FontHeight::Cell it
+// The pixel size (em height) that gives `request` its height. For FontHeight::Cell it
 // is the size whose ascent plus descent comes nearest to the height, taken from the
 // face's own proportions (Liberation Sans: a cell of 20 is an em of 18).
-int PixelSizeFor(const FontSpec& spec);
+int PixelSizeFor(const FontSpec& request);
 
 // A QFont for drawing into surfaces: 1-bit glyphs (no antialiasing), so text has
 // exact colours that pixel tests and the recolouring of black text can rely on.
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& request);
 
 // Makes widgets that ask for the design faces by name get the installed ones.
 // Call once after the application object exists.
