@@ -45,7 +45,7 @@ struct BitboardTables {
   // The column of each cell, and the cells of every set of columns (bit n-1 for column n).
   std::array<uint8_t, 63> CellColumnOf{};
   std::array<Bits, 512> ColumnSetCells{};
-  std::array<Bits, 10> ColumnCells{};  // the seven cells of column c
+  std::array<Bits, 10> ColumnCells{};  // the seven cells of column c (none for 0)
 
   void Build(const EngineTables& tables);
 

@@ -98,7 +98,7 @@ enter : {
   const Bits wins = PlyWins[p] & playable;  // where the side to move completes four now
 
   // A win on top of the opponent's last disc.
-  if (wins & Bitboards.CellsOfColumns(Bit(last))) {
+  if (wins & Bitboards.ColumnCells[last]) {  // ColumnCells[0] is empty
     FoundColumn = last;
     goto back_up;
   }

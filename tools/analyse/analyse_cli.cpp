@@ -74,10 +74,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
         has_inline = true;
       }
     }
-    auto value_of = [&](std::string_view option) -> std::optional<std::string_view> {
+    auto value_of = [&]() -> std::optional<std::string_view> {
       if (has_inline) return inline_value;
       if (i + 1 >= args.size()) return std::nullopt;
-      (void)option;
       return std::string_view(args[++i]);
     };
     if (name == "--help" && !has_inline) {
@@ -87,7 +86,7 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
     } else if (name == "--bench" && !has_inline) {
       options.bench = true;
     } else if (name == "--level" || name == "--strategy" || name == "--ticks") {
-      const auto text = value_of(name);
+      const auto text = value_of();
       if (!text) return std::string(name) + " needs a value";
       const unsigned long max = name == "--level" ? 8 : name == "--strategy" ? 7 : 0xFFFFFFFFul;
       const unsigned long min = name == "--level" ? 1 : 0;
