@@ -19,12 +19,23 @@ class TickClock {
   virtual void BusyWait(uint32_t ms) {
     const uint32_t start = TickCount();
     for (;;) {
+      KeepAlive();
       const int32_t diff = static_cast<int32_t>(TickCount() - start);
       const uint32_t distance = diff < 0 ? 0u - static_cast<uint32_t>(diff) : static_cast<uint32_t>(diff);
       if (distance >= ms) return;
     }
   }
+
+  // Called again and again while the thread is held (by the busy wait as it spins,
+  // by the search every kKeepAliveNodes nodes, between the steps of the hall of
+  // fame's file access), so that a window can stay answering the window system
+  // without handing control to the game. Nothing here; the window's clock decides.
+  virtual void KeepAlive() {}
 };
+
+// How many search nodes pass between two keep-alive calls: a power of two, a few
+// milliseconds of search at most.
+inline constexpr uint64_t kKeepAliveNodes = uint64_t{1} << 16;
 
 // The system's monotonic clock (milliseconds since boot, truncated to 32 bits).
 class SystemTickClock final : public TickClock {
