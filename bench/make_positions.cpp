@@ -8,21 +8,18 @@
 #include <random>
 #include <string>
 
-#include "engine/engine.h"
-#include "position.h"
+#include "engine/position.h"
 
 namespace {
 
+using koldrix::EngineCode;
+
+// Neither side can complete four with its next disc.
 bool Quiet(const koldrix::Position& position) {
-  koldrix::FixedTickClock clock;
-  koldrix::Engine engine(position, clock);
-  engine.BuildEngineTables();
-  engine.CopyBoardToEngine();
-  for (uint8_t c = 1; c <= 9; ++c) {
-    const int h = engine.EngineHeights[c];
-    if (h >= 7) continue;
-    for (uint8_t code = 1; code <= 2; ++code) {
-      if (engine.FourInRowAt(code, c, static_cast<uint8_t>(h + 1)) != 0) return false;
+  for (int c = 1; c <= koldrix::Position::kColumns; ++c) {
+    if (position.IsFull(c)) continue;
+    for (EngineCode code : {EngineCode::Computer, EngineCode::Player}) {
+      if (position.FourInRowAt(code, c, position.Height(c) + 1) != koldrix::LineDirection::None) return false;
     }
   }
   return true;
@@ -50,7 +47,7 @@ int main(int argc, char** argv) {
       ++heights[c];
       moves += static_cast<char>('0' + c);
     }
-    ok = position.Load(moves).empty() && Quiet(position);
+    ok = koldrix::Position::FromMoves(moves, position).empty() && Quiet(position);
     if (!ok) continue;
     std::printf("%s\n", moves.c_str());
     ++made;

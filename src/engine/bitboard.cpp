@@ -1,30 +1,42 @@
 #include "engine/bitboard.h"
 
 namespace koldrix {
+namespace {
 
-void BitboardTables::Build(const EngineTables& tables) {
-  CellLineCount.fill(0);
-  for (int l = 1; l <= EngineTables::kLines; ++l) {
-    Bits mask = 0;
-    for (uint8_t code : tables.LineTable[l]) mask |= CellBit(CellColumn(code), CellRow(code));
-    const bool vertical = CellColumn(tables.LineTable[l][0]) == CellColumn(tables.LineTable[l][3]);
-    for (int k = 0; k < 4; ++k) {
-      // Discs stack from the bottom, so a vertical line can only be completed at its
-      // top cell, and only once its third disc lies: the line needs no other entry.
-      if (vertical && k != 2) continue;
-      const uint8_t code = tables.LineTable[l][k];
-      const int index = CellIndex(CellColumn(code), CellRow(code));
-      CellLines[index][CellLineCount[index]++] = mask;
+// The cells from (column, row) on in one direction, both ways, while on the board.
+Bits WholeLine(int column, int row, int dc, int dr) {
+  Bits cells = 0;
+  for (int sign : {1, -1}) {
+    for (int c = column, r = row; c >= 1 && c <= 9 && r >= 1 && r <= 7; c += sign * dc, r += sign * dr) {
+      cells |= CellBit(c, r);
     }
   }
+  return cells;
+}
+
+constexpr Bits kNoCell = Bits{1} << 63;  // bit 63 names no cell, so it never holds a disc
+
+}  // namespace
+
+void BitboardTables::Build() {
   for (int c = 1; c <= 9; ++c) {
-    for (int r = 1; r <= 7; ++r) CellColumnOf[CellIndex(c, r)] = static_cast<uint8_t>(c);
+    for (int r = 1; r <= 7; ++r) {
+      CellLines& line = Lines[CellIndex(c, r)];
+      line.horizontal = WholeLine(c, r, 1, 0);
+      line.rising = WholeLine(c, r, 1, 1);
+      line.falling = WholeLine(c, r, 1, -1);
+      // A disc in row 3..6 with two of its own below leaves the cell above to win.
+      const bool fits = r >= 3 && r <= 6;
+      line.stack = fits ? CellBit(c, r) | CellBit(c, r - 1) | CellBit(c, r - 2) : kNoCell;
+      line.above = fits ? CellBit(c, r + 1) : 0;
+      CellColumnOf[CellIndex(c, r)] = static_cast<uint8_t>(c);
+    }
     ColumnCells[c] = Bits{0x7F} << CellIndex(c, 1);
   }
   for (int set = 0; set < 512; ++set) {
     Bits cells = 0;
     for (int c = 1; c <= 9; ++c) {
-      if (set & (1 << (c - 1))) cells |= Bits{0x7F} << CellIndex(c, 1);
+      if (set & (1 << (c - 1))) cells |= ColumnCells[c];
     }
     ColumnSetCells[set] = cells;
   }

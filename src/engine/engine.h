@@ -1,47 +1,32 @@
 #pragma once
-// The computer's side of the game: its bordered copy of the board and constant
-// tables, the four-in-a-row test, the heuristic, the look-ahead search, the
-// progress bar and the analysis readout. One Engine lives for the whole run.
-//
-// EngineBoard: 11 columns (0..10) of 9 rows (0..8); cell (c, r) is element c*9 + r.
-// Columns 0 and 10 and rows 0 and 8 are a border that always holds 0, so a scan
-// along a line stops by itself at the edge:
-//
-//     row 8  . . . . . . . . . . .     element = column * 9 + row
-//     row 7  . x x x x x x x x x .     one step right  = +9
-//      ...   . x x x x x x x x x .     one step up     = +1
-//     row 1  . x x x x x x x x x .     up right = +10, up left = -8
-//     row 0  . . . . . . . . . . .
-//          col 0 1 2 3 4 5 6 7 8 9 10
+// The computer's side of the game: its copy of the board and constant tables, the
+// four-in-a-row test, the heuristic, the look-ahead search, the progress bar and
+// the analysis readout. One Engine lives for the whole run.
 //
 // Column masks are 16-bit with bit n for column n (all columns: 0x3FE).
+// SearchValue 0..20 for the side to move: 21-k wins with its k-th own move,
+// 10 no result, k loses at the opponent's k-th move.
 #include <array>
 #include <cstdint>
 
 #include "engine/bitboard.h"
 #include "engine/engine_ports.h"
 #include "engine/engine_tables.h"
+#include "engine/position.h"
+#include "engine/search_report.h"
 #include "platform/line_canvas.h"
 #include "platform/tick_clock.h"
 
 namespace koldrix {
 
-// EngineCode of a cell: 0 empty, 1 computer, 2 player.
-// LineDirection: 0 none, 1 horizontal, 2 rising, 3 vertical, 4 falling.
-// SearchValue 0..20 for the side to move: 21-k wins with its k-th own move,
-// 10 no result, k loses at the opponent's k-th move.
+enum class ProgressMode : uint8_t { Reset = 0, Step = 1, Redraw = 2 };
 
 class Engine {
  public:
-  static constexpr int kPlies = 24;        // per-ply state, plies 0..23
-  static constexpr int kThreatPlies = 21;  // plies 0..20
-  static constexpr int kTripleCount = 253;  // TripleIds ids 0..252
+  // Plies 0..kMaxPly-1. The search enters plies up to SearchDepth (at most 17) and
+  // writes state up to three plies beyond the node it is in.
+  static constexpr int kMaxPly = 24;
   static constexpr int kAnalysisRecords = 32;
-
-  struct TranspositionEntry {
-    uint32_t Stamp = 0;
-    uint8_t Value = 0;
-  };
 
   Engine(const GameRecordView& game, TickClock& clock);
 
@@ -52,68 +37,94 @@ class Engine {
   // Board copy and tables.
   void BuildEngineTables();
   void CopyBoardToEngine();
-  uint8_t FourInRowAt(uint8_t code, uint8_t column, uint8_t row) const;
+  LineDirection FourInRowAt(EngineCode code, uint8_t column, uint8_t row) const;
+  const Position& EngineBoard() const { return board_; }
 
   // Heuristic: rates the nine columns for the computer by the current Strategy.
   uint8_t PickHeuristicColumn();
 
-  // Look-ahead search.
+  // Look-ahead search. Every call searches afresh and runs to the end, so
+  // `entering` only keeps the game's form of the call.
   void SetSearchDepth();
-  void ClearTranspositions();
   uint8_t SearchMove(uint8_t entering);
 
-  // Progress bar (mode 0 reset, 1 step, 2 redraw) and analysis readout.
-  uint8_t SearchProgress(uint8_t mode);
+  // The computer's move as its turn makes it: the depth from the level, a search,
+  // and what it found.
+  const SearchReport& Analyse();
+  // What the last search found.
+  const SearchReport& Report() const { return report_; }
+
+  // Progress bar and analysis readout.
+  uint8_t SearchProgress(ProgressMode mode);
   void RecordAnalysis();
   void ShowAnalysis();
 
   // The record number of the current computer move (0: none).
   int AnalysisRecordNumber() const;
 
-  // --- State, under the names the rest of the program and the tests use. ---
-  EngineTables Tables;
-  BitboardTables Bitboards;
-
-  std::array<uint8_t, 99> EngineBoard{};
-  std::array<uint8_t, 11> EngineHeights{};
-
-  std::array<uint16_t, 10> ColumnScore{};  // last heuristic scores, columns 1..9
-
+  // --- Kept between calls; the game and its window read them. ---
   uint8_t SearchDepth = 0;
-  uint8_t TranspositionDepth = 0;
-  uint8_t Ply = 0;
-  std::array<uint8_t, kPlies> PlyMove{};
-  std::array<uint8_t, kPlies> PlyAlpha{};
-  std::array<uint8_t, kPlies> PlyBeta{};
-  std::array<uint8_t, kPlies> PlyFirst{};
-  std::array<uint16_t, kThreatPlies> PlyThreats{};
-  std::array<uint16_t, kThreatPlies> PlyKey{};
-  std::array<uint32_t, kThreatPlies> PlyStamp{};
-  std::array<std::array<TranspositionEntry, kTripleCount>, kThreatPlies> Transpositions{};
-  // Winning cells of the side to move at ply p. They are brought up to date lazily:
-  // PlyWinsPending[p] names (cell index + 1) the side's disc of ply p - 2 whose
-  // lines are not yet added, 0 when PlyWins[p] is current.
-  std::array<Bits, kPlies + 2> PlyWins{};
-  std::array<Bits, kPlies> PlyCell{};  // the cell of the move of ply p
-  std::array<uint8_t, kPlies + 2> PlyWinsPending{};
-  uint8_t ChosenColumn = 0;
-  uint8_t FoundColumn = 0;  // the column of the immediate win just detected
-  std::array<std::array<uint8_t, 10>, 10> ReplyValues{};  // [r][c], r and c 1..9
-
   uint8_t ProgressPosition = 0;
-  std::array<std::array<uint8_t, 10>, kAnalysisRecords + 1> AnalysisRecords{};  // [n][c], n 1..32
-
-  uint64_t Nodes = 0;       // how often the last search entered a node
+  std::array<std::array<uint8_t, 10>, kAnalysisRecords + 1> AnalysisRecords{};  // [n][c], n 1..32, c 1..9
 
  private:
-  uint8_t& Cell(int column, int row) { return EngineBoard[column * 9 + row]; }
+  // The search's state at one ply of the current path.
+  struct PlyState {
+    Bits Wins = 0;         // where the side to move here completes four with one disc
+    Bits Cell = 0;         // where this ply's move landed
+    uint32_t Stamp = 0;    // generation of this ply's remembered move values
+    uint16_t Threats = 0;  // columns tested for an immediate win on entering
+    uint16_t Key = 0;      // the path's last three columns, oldest in the high digit
+    uint8_t Move = 0;      // column played here; 0 while none is
+    uint8_t Alpha = 0;     // best value found so far here (lower bound)
+    uint8_t Beta = 0;      // cutoff bound; the node's result when it ends
+    uint8_t First = 0;     // the column tried first
+    uint8_t Tried = 0;     // how many columns of Order have been tried
+    uint8_t Id = 0;        // TripleIds of Key, while Remembers
+    // Fixed for one search:
+    uint8_t Index = 0;               // the ply's number
+    uint8_t OpenBound = 0;           // what an open bound becomes: 19, or 10 near the horizon
+    bool Shallow = false;            // plies 1 to 3, which have rules of their own
+    bool Analysed = false;           // ply 3 while analysing: an open window and no cutoffs
+    bool Keyed = false;              // Key is kept (the ply is within TranspositionDepth)
+    bool Remembers = false;          // move values are remembered and looked up here
+    std::array<uint8_t, 9> Order{};  // the columns in the order of trial, from First
+  };
+
+  // A row of remembered move values per ply, one entry per TripleIds id (padded).
+  struct TranspositionEntry {
+    uint32_t Stamp = 0;
+    uint8_t Value = 0;
+  };
+  using TranspositionRow = std::array<TranspositionEntry, 256>;
+
   bool AnalysisOn() const { return game_.AnalysisDown(); }
+  void ClearTranspositions();
+  void PrepareSearch(bool analysis);
+  void RunSearch(bool analysis);
+  void FillReport(uint8_t column);
   void DrawProgressFrame();
 
   const GameRecordView& game_;
   TickClock& clock_;
   LineCanvas* progressbar_ = nullptr;
   AnalysisLabelSink* labels_ = nullptr;
+
+  EngineTables tables_;
+  BitboardTables bitboards_;
+  Position board_;
+
+  std::array<uint16_t, 10> ColumnScore{};  // the last heuristic scores, columns 1..9
+  uint8_t TranspositionDepth = 0;
+  uint8_t Ply = 0;
+  uint8_t ChosenColumn = 0;
+  uint8_t FoundColumn = 0;  // the column of the immediate win just detected
+  uint64_t Nodes = 0;       // how often the last search entered a node
+  std::array<PlyState, kMaxPly> plies_{};
+  std::array<TranspositionRow, kMaxPly> Transpositions{};
+  std::array<std::array<uint8_t, 10>, 10> ReplyValues{};  // [r][c], r and c 1..9
+
+  SearchReport report_;
 };
 
 }  // namespace koldrix

@@ -1,25 +1,33 @@
 #pragma once
 // The narrow ways in and out of the engine. The engine reads the game record only
-// through ColumnHeight and CellAt, plus the move number, the settings and the
-// analysis button; it writes only the nine analysis labels (and the progress bar,
-// through a LineCanvas).
+// as a Position of the discs on the board, plus the move number, the settings and
+// the analysis button; it writes only the nine analysis labels (and the progress
+// bar, through a LineCanvas).
 #include <cstdint>
 #include <string_view>
 
+#include "engine/position.h"
 #include "platform/rgb.h"
 
 namespace koldrix {
 
+// The engine's reading of a CellState of the game record: 2 computer, 3 player;
+// anything else, including the marked discs of a winning line (4 and 5), reads as
+// empty.
+constexpr EngineCode EngineCodeOfCellState(uint8_t state) {
+  return state == 2 ? EngineCode::Computer : state == 3 ? EngineCode::Player : EngineCode::Empty;
+}
+
 class GameRecordView {
  public:
   virtual ~GameRecordView() = default;
-  virtual uint8_t ColumnHeight(int column) const = 0;    // column 0..10; 0 and 10 are always 0
-  virtual uint8_t CellAt(int column, int row) const = 0;  // CellState of column 1..9, row 1..7
-  virtual uint8_t MoveCount() const = 0;                  // number of the move in progress
-  virtual uint8_t Level() const = 0;                      // 1..8
-  virtual uint8_t Strategy() const = 0;                   // 0..7
-  virtual int FirstMover() const = 0;                     // item of the first-mover box: 0, 1, or -1 for none
-  virtual bool AnalysisDown() const = 0;                  // the analysis button is down
+  // The discs on the board by EngineCodeOfCellState, each column's height as recorded.
+  virtual Position Board() const = 0;
+  virtual uint8_t MoveCount() const = 0;   // number of the move in progress
+  virtual uint8_t Level() const = 0;       // 1..8
+  virtual uint8_t Strategy() const = 0;    // 0..7
+  virtual int FirstMover() const = 0;      // item of the first-mover box: 0, 1, or -1 for none
+  virtual bool AnalysisDown() const = 0;   // the analysis button is down
 };
 
 class AnalysisLabelSink {

@@ -14,27 +14,28 @@ uint8_t Engine::PickHeuristicColumn() {
   const bool own_sum = strategy == 5 || strategy == 7;
   const bool opp_sum = strategy == 6 || strategy == 7;
 
+  // LineOwner: the OR of the codes on a line (1 computer only, 2 player only, 3 dead).
   std::array<uint8_t, EngineTables::kLines + 1> line_owner{};
   std::array<uint8_t, EngineTables::kLines + 1> line_fill{};
   // Cells 1..63 row by row from the bottom: i = (row - 1) * 9 + column.
   std::array<uint8_t, 64> own_value{};
   std::array<uint8_t, 64> opp_value{};
   auto cell_index = [](uint8_t code) { return (CellRow(code) - 1) * 9 + CellColumn(code); };
+  auto code_at = [&](uint8_t cell) { return static_cast<uint8_t>(board_.At(CellColumn(cell), CellRow(cell))); };
 
   for (int c = 1; c <= 9; ++c) {
-    if (EngineHeights[c] >= 7) {
+    if (board_.IsFull(c)) {
       ColumnScore[c] = 0;
       continue;
     }
     uint16_t score = 10000;
-    SearchProgress(1);
-    EngineHeights[c] += 1;
-    Cell(c, EngineHeights[c]) = 1;
+    SearchProgress(ProgressMode::Step);
+    board_.Drop(c, EngineCode::Computer);
 
     for (int l = 1; l <= EngineTables::kLines; ++l) {
       uint8_t owner = 0, fill = 0;
-      for (uint8_t cc : Tables.LineTable[l]) {
-        const uint8_t v = Cell(CellColumn(cc), CellRow(cc));
+      for (uint8_t cell : tables_.LineTable[l]) {
+        const uint8_t v = code_at(cell);
         if (v != 0) {
           owner |= v;
           ++fill;
@@ -50,8 +51,8 @@ uint8_t Engine::PickHeuristicColumn() {
     for (int l = 1; l <= EngineTables::kLines; ++l) {
       if (line_owner[l] != 1 && line_owner[l] != 2) continue;
       auto& values = line_owner[l] == 1 ? own_value : opp_value;
-      for (uint8_t cc : Tables.LineTable[l]) {
-        if (Cell(CellColumn(cc), CellRow(cc)) == 0) values[cell_index(cc)] += line_fill[l];
+      for (uint8_t cell : tables_.LineTable[l]) {
+        if (code_at(cell) == 0) values[cell_index(cell)] += line_fill[l];
       }
     }
 
@@ -70,7 +71,7 @@ uint8_t Engine::PickHeuristicColumn() {
     if (cell_above) {
       // The cell just above the next free cell of each column, trial disc counted.
       for (int col = 1; col <= 9; ++col) {
-        const int row = EngineHeights[col] + 2;
+        const int row = board_.Height(col) + 2;
         if (row > 7) continue;
         const int i = (row - 1) * 9 + col;
         score = static_cast<uint16_t>(score + 3 * own_value[i]);
@@ -84,8 +85,7 @@ uint8_t Engine::PickHeuristicColumn() {
       for (int i = 1; i <= 63; ++i) score = static_cast<uint16_t>(score - opp_value[i]);
     }
 
-    Cell(c, EngineHeights[c]) = 0;
-    EngineHeights[c] -= 1;
+    board_.Lift(c);
     ColumnScore[c] = score;
   }
 

@@ -40,10 +40,10 @@ void Engine::DrawProgressFrame() {
   }
 }
 
-uint8_t Engine::SearchProgress(uint8_t mode) {
-  if (progressbar_ != nullptr && (mode == 0 || mode == 2)) DrawProgressFrame();
-  if (mode == 0) ProgressPosition = 0;
-  if (mode == 1) {
+uint8_t Engine::SearchProgress(ProgressMode mode) {
+  if (progressbar_ != nullptr && (mode == ProgressMode::Reset || mode == ProgressMode::Redraw)) DrawProgressFrame();
+  if (mode == ProgressMode::Reset) ProgressPosition = 0;
+  if (mode == ProgressMode::Step) {
     if (progressbar_ != nullptr) {
       const int k = ProgressPosition;
       for (int y = 0; y <= 10; ++y) {
@@ -54,7 +54,7 @@ uint8_t Engine::SearchProgress(uint8_t mode) {
     }
     ProgressPosition = static_cast<uint8_t>(ProgressPosition + 1);
   }
-  if (mode == 2 && ProgressPosition != 0 && progressbar_ != nullptr) {
+  if (mode == ProgressMode::Redraw && ProgressPosition != 0 && progressbar_ != nullptr) {
     // One pixel short of what the steps drew: the last filled column keeps the frame's grey.
     const int filled = 4 * ProgressPosition - 1;
     for (int y = 0; y <= 10; ++y) {
@@ -64,7 +64,7 @@ uint8_t Engine::SearchProgress(uint8_t mode) {
     }
   }
   if (progressbar_ != nullptr) progressbar_->Present();
-  if (mode == 1) clock_.BusyWait(4);
+  if (mode == ProgressMode::Step) clock_.BusyWait(4);
   return ProgressPosition;
 }
 

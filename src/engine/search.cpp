@@ -3,15 +3,18 @@
 //
 // The loop has four steps (Enter, Next move, Back up, Finish), written as labels;
 // each step ends by naming the step that follows. Ply p's side to move is the
-// computer (1) at odd plies and the player (2) at even plies. PlyBeta[p] holds the
-// node's result when it ends.
+// computer at odd plies and the player at even plies. A node's Beta holds its
+// result when it ends.
 //
-// The search puts its trial discs into bitboards (engine/bitboard.h) instead of
-// EngineBoard and EngineHeights, which keep the position it started from: each
-// side's discs, the playable cells (the next free cell of every open column), and
-// per ply the winning cells of the side to move, so the immediate-win tests of a
-// node and the full-column test are a few mask operations.
-#include <bit>
+// The search puts its trial discs into bitboards (engine/bitboard.h), not into the
+// board copy, which keeps the position it started from: the discs of the side to
+// move and of the other side, the playable cells (the next free cell of every open
+// column), and per ply the winning cells of the side to move, so the immediate-win
+// tests of a node and the full-column test are a few mask operations. They live in
+// locals, which the compiler keeps in registers, and a move is taken back by
+// undoing it on them.
+#include <cassert>
+#include <utility>
 
 #include "engine/bitboard.h"
 #include "engine/engine.h"
@@ -21,193 +24,212 @@ namespace {
 
 constexpr uint16_t Bit(int column) { return static_cast<uint16_t>(1u << column); }
 
+// The index of the lowest cell of a set that is not empty.
+inline int LowestCell(Bits cells) { return __builtin_ctzll(cells); }
+
 }  // namespace
 
 void Engine::SetSearchDepth() { SearchDepth = static_cast<uint8_t>(game_.Level() * 2 + 1); }
 
 void Engine::ClearTranspositions() {
-  for (int p = 0; p < kThreatPlies; ++p) {
-    PlyStamp[p] = 1;
-    PlyKey[p] = 0;
+  for (int p = 0; p < kMaxPly; ++p) {
+    plies_[p].Stamp = 1;
+    plies_[p].Key = 0;
     Transpositions[p].fill(TranspositionEntry{});
   }
 }
 
-uint8_t Engine::SearchMove(uint8_t entering) {
+uint8_t Engine::SearchMove(uint8_t /*entering*/) {
   const bool analysis = AnalysisOn();
   const int move_count = game_.MoveCount();
-  bool skip_search = false;
 
-  if (entering != 0) {
-    Nodes = 0;
-    if (SearchDepth + move_count > 64) SearchDepth = static_cast<uint8_t>(64 - move_count);
-    Ply = 0;
-    SearchProgress(0);
-    ClearTranspositions();
-    TranspositionDepth = SearchDepth >= 6 ? static_cast<uint8_t>(SearchDepth - 3) : 0;
-    CopyBoardToEngine();
-    PlyAlpha[0] = 1;
-    PlyBeta[0] = 20;
-    const uint8_t h = PickHeuristicColumn();
-    PlyFirst[1] = h;
-    ChosenColumn = h;
-    for (auto& row : ReplyValues) row.fill(0);
-    // Each ply starts one column to the right of the ply before it.
-    for (int p = 1; p <= 19; ++p) PlyFirst[p + 1] = static_cast<uint8_t>(PlyFirst[p] % 9 + 1);
-    PlyThreats.fill(0);
-    PlyThreats[1] = kAllColumns;
-    PlyThreats[2] = kAllColumns;
-    if (move_count <= 3) {
-      // One of the first three moves of the game: the heuristic's column, unsearched.
-      PlyBeta[1] = 0;
-      skip_search = true;
-    }
+  Nodes = 0;
+  if (SearchDepth + move_count > 64) SearchDepth = static_cast<uint8_t>(64 - move_count);
+  Ply = 0;
+  SearchProgress(ProgressMode::Reset);
+  ClearTranspositions();
+  TranspositionDepth = SearchDepth >= 6 ? static_cast<uint8_t>(SearchDepth - 3) : 0;
+  CopyBoardToEngine();
+  plies_[0].Alpha = 1;
+  plies_[0].Beta = 20;
+  const uint8_t h = PickHeuristicColumn();
+  plies_[1].First = h;
+  ChosenColumn = h;
+  for (auto& row : ReplyValues) row.fill(0);
+  // Each ply starts one column to the right of the ply before it.
+  for (int p = 1; p + 1 < kMaxPly; ++p) plies_[p + 1].First = static_cast<uint8_t>(plies_[p].First % 9 + 1);
+  for (PlyState& ply : plies_) ply.Threats = 0;
+  plies_[1].Threats = kAllColumns;
+  plies_[2].Threats = kAllColumns;
+
+  if (move_count <= 3) {
+    // One of the first three moves of the game: the heuristic's column, unsearched.
+    plies_[1].Beta = 0;
+  } else {
+    PrepareSearch(analysis);
+    RunSearch(analysis);
   }
+  if (plies_[1].Beta == 20) ChosenColumn = FoundColumn;  // the computer wins at once
+  const uint8_t column = ChosenColumn;
 
-  Bits discs[2] = {0, 0};  // index 0 computer, 1 player
-  Bits playable = 0;
+  // The rest of Finish: the bar filled, the readout recorded and shown.
+  while (SearchProgress(ProgressMode::Step) < 100) {
+  }
+  RecordAnalysis();
+  ShowAnalysis();
+  FillReport(column);
+  return column;
+}
+
+// What stays fixed for the whole search, per ply.
+void Engine::PrepareSearch(bool analysis) {
+  const int horizon = SearchDepth - 1;
+  for (int p = 0; p < kMaxPly; ++p) {
+    PlyState& ply = plies_[p];
+    ply.Move = 0;
+    ply.Index = static_cast<uint8_t>(p);
+    ply.Shallow = p >= 1 && p <= 3;
+    ply.Analysed = p == 3 && analysis;
+    // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
+    ply.OpenBound = p >= horizon ? 10 : 19;
+    ply.Keyed = p <= TranspositionDepth;
+    // Ply 3 keeps no memory while analysing: its replies are searched in full.
+    ply.Remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
+    for (int i = 0; i < 9; ++i) ply.Order[i] = static_cast<uint8_t>((ply.First + i - 1) % 9 + 1);
+  }
+}
+
+// The loop from the first Enter up to Finish.
+void Engine::RunSearch(bool analysis) {
+  // The discs of the side to move, all discs, and the cells a disc would land on.
+  Bits own = 0, all = 0, playable = 0;
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 7; ++r) {
-      const uint8_t code = Cell(c, r);
-      if (code != 0) discs[code - 1] |= CellBit(c, r);
+      if (board_.At(c, r) != EngineCode::Empty) all |= CellBit(c, r);
+      if (board_.At(c, r) == EngineCode::Computer) own |= CellBit(c, r);
     }
-    if (EngineHeights[c] < 7) playable |= CellBit(c, EngineHeights[c] + 1);
+    if (!board_.IsFull(c)) playable |= CellBit(c, board_.Height(c) + 1);
   }
-  if (entering != 0) {
-    PlyWins[1] = Bitboards.WinningCells(discs[0]);
-    PlyWins[2] = Bitboards.WinningCells(discs[1]);
-    PlyWinsPending.fill(0);
-  }
-  // Copies in locals, which the compiler may keep in registers across the byte stores.
-  const int horizon = SearchDepth - 1;
-  const int transposition_depth = TranspositionDepth;
-  uint64_t nodes = Nodes;
-  int p = Ply;  // the current ply; Ply is written back at the end
-  if (skip_search) goto finish;
+  plies_[1].Wins = bitboards_.WinningCells(own);
+  plies_[2].Wins = bitboards_.WinningCells(all ^ own);
+
+  const EngineTables& tables = tables_;
+  const BitboardTables& bitboards = bitboards_;
+  uint64_t nodes = 0;
+  PlyState* node = &plies_[0];  // the node at the current ply
 
 enter : {
   ++nodes;
   if ((nodes & (kKeepAliveNodes - 1)) == 0) clock_.KeepAlive();
-  ++p;
-  PlyMove[p] = 0;
-  PlyBeta[p] = (p == 3 && analysis) ? 20 : Tables.BoundToChild[PlyAlpha[p - 1]];
-  const uint8_t last = PlyMove[p - 1];  // 0 at ply 1: no column is excluded there
-  if (const int pending = PlyWinsPending[p]; pending != 0) {
-    PlyWins[p] = PlyWins[p - 2] | Bitboards.WinningCellsThrough(pending - 1, discs[1 - (p & 1)]);
-    PlyWinsPending[p] = 0;
-  }
-  const Bits wins = PlyWins[p] & playable;  // where the side to move completes four now
+  ++node;
+  assert(node->Index + 3 < kMaxPly);
+  const PlyState& parent = node[-1];
+  node->Beta = node->Analysed ? 20 : tables.BoundToChild[parent.Alpha];
+  const uint8_t last = parent.Move;  // 0 at ply 1: no column is excluded there
+  const Bits wins = node->Wins & playable;  // where the side to move completes four now
 
-  // A win on top of the opponent's last disc.
-  if (wins & Bitboards.ColumnCells[last]) {  // ColumnCells[0] is empty
-    FoundColumn = last;
+  // A win on top of the opponent's last disc, else in one of the columns still to be
+  // scanned at this ply (the lowest first). The scan's mask is stored back without
+  // the columns scanned in vain, but the last move's column keeps its bit.
+  const uint16_t mask = node->Threats;
+  const Bits on_top = wins & bitboards.ColumnCells[last];  // ColumnCells[0] is empty
+  const Bits scanned = wins & bitboards.CellsOfColumns(mask);
+  if ((on_top | scanned) != 0) {
+    if (on_top != 0) {
+      FoundColumn = last;
+    } else {
+      const int n = bitboards.CellColumnOf[LowestCell(scanned)];
+      node->Threats = static_cast<uint16_t>(mask & (~(Bit(n) - 1) | Bit(last)));
+      FoundColumn = static_cast<uint8_t>(n);
+    }
     goto back_up;
   }
-  // The columns still to be scanned at this ply, lowest first; the mask is stored back
-  // without the columns scanned in vain (the last move's column keeps its bit).
-  if (const uint16_t mask = PlyThreats[p]; mask != 0) {
-    if (const Bits hits = wins & Bitboards.CellsOfColumns(mask & ~Bit(last)); hits != 0) {
-      const int n = Bitboards.CellColumnOf[std::countr_zero(hits)];
-      PlyThreats[p] = static_cast<uint16_t>(mask & (~(Bit(n) - 1) | Bit(last)));
-      FoundColumn = static_cast<uint8_t>(n);
-      goto back_up;
-    }
-    PlyThreats[p] = static_cast<uint16_t>(mask & Bit(last));
+  node->Threats = static_cast<uint16_t>(mask & Bit(last));
+
+  node->Alpha = tables.BoundToChild[parent.Beta];
+  if (node->Beta == 20) {
+    node->Beta = node->OpenBound;
+    if (node->Beta <= node->Alpha) goto back_up;
   }
 
-  PlyAlpha[p] = Tables.BoundToChild[PlyBeta[p - 1]];
-
-  // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
-  if (PlyBeta[p] == 20) {
-    PlyBeta[p] = p >= horizon ? 10 : 19;
-    if (PlyBeta[p] <= PlyAlpha[p]) goto back_up;
-  }
+  // The side that just moved is to move again at the next ply: its winning cells
+  // there gain those on the lines through its new disc (none before ply 1's move).
+  if (parent.Cell != 0) node[1].Wins = node[-1].Wins | bitboards.WinningCellsThrough(LowestCell(parent.Cell), all ^ own);
+  node->Tried = 0;
 }
 
 next_move : {
-  uint8_t c = PlyMove[p];
+  uint8_t c = 0;
   Bits landing = 0;
   for (;;) {
-    // The next column after c, wrapping; back at the first, every column has been tried.
-    if (c == 0) {
-      c = PlyFirst[p];
-    } else {
-      c = c == 9 ? 1 : static_cast<uint8_t>(c + 1);
-      if (c == PlyFirst[p]) {
-        PlyBeta[p] = PlyAlpha[p];
-        PlyMove[p] = 0;
-        goto back_up;
-      }
+    if (node->Tried == 9) {  // every column has been tried
+      node->Beta = node->Alpha;
+      node->Move = 0;
+      goto back_up;
     }
-    landing = playable & Bitboards.ColumnCells[c];  // where a disc would land
+    c = node->Order[node->Tried++];
+    landing = playable & bitboards.ColumnCells[c];  // where a disc would land
     if (landing == 0) continue;  // full columns are passed over
-    PlyMove[p] = c;
-    if (p <= transposition_depth) {
-      PlyKey[p] = static_cast<uint16_t>(((PlyKey[p - 1] << 4) | c) & 0xFFF);
-      if (p > 3 || (p == 3 && !analysis)) {
-        const uint8_t id = Tables.TripleIds[PlyKey[p]];
-        const TranspositionEntry& seen = Transpositions[p][id];
-        if (id != 0 && seen.Stamp == PlyStamp[p] && PlyAlpha[p] >= seen.Value) {
+    node->Move = c;
+    if (node->Keyed) {
+      node->Key = static_cast<uint16_t>(((node[-1].Key << 4) | c) & 0xFFF);
+      if (node->Remembers) {
+        node->Id = tables.TripleIds[node->Key];
+        const TranspositionEntry& seen = Transpositions[node->Index][node->Id];
+        if (node->Id != 0 && seen.Stamp == node->Stamp && node->Alpha >= seen.Value) {
           continue;  // the same three moves in the other order were not better
         }
       }
-      PlyStamp[p + 3] += 1;
+      node[3].Stamp += 1;
     }
     break;
   }
-  const int side = 1 - (p & 1);  // 0 computer, 1 player
-  PlyCell[p] = landing;
-  discs[side] |= landing;
-  playable ^= landing | ((landing & kTopRow) ? 0 : landing << 1);
-  PlyWinsPending[p + 2] = static_cast<uint8_t>(std::countr_zero(landing) + 1);
-  PlyThreats[p + 2] = Tables.NearColumns[c];
+  node->Cell = landing;
+  own ^= all;  // the other side's discs: they are to move next
+  all |= landing;
+  playable ^= landing | CellAbove(landing);
+  node[2].Threats = tables.NearColumns[c];
   goto enter;
 }
 
 back_up : {
-  if (p == 1) goto finish;
-  if (p == 2 && PlyBeta[2] == 20) {
-    // The player can complete four at once.
-    ReplyValues[PlyMove[1]][FoundColumn] = 200;
-    if (FoundColumn != PlyMove[1]) {
-      ChosenColumn = FoundColumn;  // forced block
-      if (!analysis) goto finish;
+  if (node->Shallow) {
+    const int p = node->Index;
+    if (p == 1) goto finish;
+    if (p == 2 && node->Beta == 20) {
+      // The player can complete four at once.
+      ReplyValues[plies_[1].Move][FoundColumn] = 200;
+      if (FoundColumn != plies_[1].Move) {
+        ChosenColumn = FoundColumn;  // forced block
+        if (!analysis) goto finish;
+      }
+    }
+    if (p == 3) {
+      SearchProgress(ProgressMode::Step);
+      if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = node->Beta;
     }
   }
-  if (p == 3) {
-    SearchProgress(1);
-    if (analysis) ReplyValues[PlyMove[1]][PlyMove[2]] = PlyBeta[3];
-  }
 
-  const int q = --p;
-  const Bits cell = PlyCell[q];
-  discs[1 - (q & 1)] &= ~cell;
-  playable ^= cell | ((cell & kTopRow) ? 0 : cell << 1);
+  --node;
+  const Bits cell = node->Cell;
+  all ^= cell;
+  own ^= all;
+  playable ^= cell | CellAbove(cell);
 
-  const uint8_t val = Tables.ValueToParent[PlyBeta[q + 1]];
-  if (q >= 3 && q <= transposition_depth && !(q == 3 && analysis)) {
-    if (const uint8_t id = Tables.TripleIds[PlyKey[q]]; id != 0) Transpositions[q][id] = TranspositionEntry{PlyStamp[q], val};
+  const uint8_t val = tables.ValueToParent[node[1].Beta];
+  if (node->Remembers && node->Id != 0) Transpositions[node->Index][node->Id] = TranspositionEntry{node->Stamp, val};
+  if (val > node->Alpha) {
+    if (node->Index == 1) ChosenColumn = node->Move;
+    node->Alpha = val;
+    if (node->Analysed) goto next_move;  // ply 3 is searched without cutoffs while analysing
   }
-  if (val > PlyAlpha[q]) {
-    if (q == 1) ChosenColumn = PlyMove[1];
-    PlyAlpha[q] = val;
-    if (q == 3 && analysis) goto next_move;  // ply 3 is searched without cutoffs while analysing
-  }
-  if (PlyAlpha[q] >= PlyBeta[q]) goto back_up;
+  if (node->Alpha >= node->Beta) goto back_up;
   goto next_move;
 }
 
-finish : {
-  Ply = static_cast<uint8_t>(p);
+finish:
+  Ply = node->Index;
   Nodes = nodes;
-  if (PlyBeta[1] == 20) ChosenColumn = FoundColumn;  // the computer wins at once
-  const uint8_t result = ChosenColumn;
-  while (SearchProgress(1) < 100) {
-  }
-  RecordAnalysis();
-  ShowAnalysis();
-  return result;
-}
 }
 
 }  // namespace koldrix

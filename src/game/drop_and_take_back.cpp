@@ -22,7 +22,8 @@ bool Game::DropDisc(uint8_t column, uint8_t cellState) {
     window_.DrawCell(column, row, 3);
   }
   engine_.CopyBoardToEngine();
-  const uint8_t direction = engine_.FourInRowAt(cellState == 2 ? 1 : 2, column, row);
+  const auto direction =
+      static_cast<uint8_t>(engine_.FourInRowAt(cellState == 2 ? EngineCode::Computer : EngineCode::Player, column, row));
   if (direction == 0 || direction >= kLineSteps.size()) return false;
 
   // Two passes from the new disc, one each way, so the whole run is marked (five

@@ -110,8 +110,7 @@ class Game {
   class RecordView final : public GameRecordView {
    public:
     explicit RecordView(const Game& game) : game_(game) {}
-    uint8_t ColumnHeight(int column) const override;
-    uint8_t CellAt(int column, int row) const override;
+    Position Board() const override;
     uint8_t MoveCount() const override;
     uint8_t Level() const override;
     uint8_t Strategy() const override;

@@ -25,8 +25,15 @@ uint8_t Game::ColumnHeight(int column) const { return ColumnHeights[column]; }
 uint8_t Game::CellAt(int column, int row) const { return Board[column][row]; }
 int Game::FirstMover() const { return window_.BeginkeuzeItem(); }
 
-uint8_t Game::RecordView::ColumnHeight(int column) const { return game_.ColumnHeight(column); }
-uint8_t Game::RecordView::CellAt(int column, int row) const { return game_.CellAt(column, row); }
+Position Game::RecordView::Board() const {
+  Position board;
+  for (int column = 1; column <= kColumns; ++column) {
+    std::array<EngineCode, kRows + 1> cells{};
+    for (int row = 1; row <= kRows; ++row) cells[row] = EngineCodeOfCellState(game_.CellAt(column, row));
+    board.SetColumn(column, game_.ColumnHeight(column), cells);
+  }
+  return board;
+}
 uint8_t Game::RecordView::MoveCount() const { return game_.MoveCount; }
 uint8_t Game::RecordView::Level() const { return game_.Level; }
 uint8_t Game::RecordView::Strategy() const { return game_.Strategy; }
@@ -137,7 +144,7 @@ uint8_t Game::SetupStep(StepEvent event, uint8_t entering) {
     SetFameMark(1);
     BlankAnalysis();
     MoveCount = 0;
-    engine_.SearchProgress(0);
+    engine_.SearchProgress(ProgressMode::Reset);
     return 0;
   }
   if (event == StepEvent::StartButton) {

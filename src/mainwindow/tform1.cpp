@@ -138,7 +138,7 @@ void TForm1::FormPaint() {
 
 void TForm1::spelPaint() { boardDrawing_.DrawBoard(cells_); }
 
-void TForm1::progressbarPaint() { game_.engine().SearchProgress(2); }
+void TForm1::progressbarPaint() { game_.engine().SearchProgress(ProgressMode::Redraw); }
 
 // --- Input ---
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "analyse_cli.h"
-#include "position.h"
+#include "engine/position.h"
 #include "reference_engine.h"
 
 namespace koldrix {
@@ -33,7 +33,7 @@ std::string RandomMoves(std::mt19937& rng, int length) {
   for (int i = 0; i < length; ++i) {
     const char column = static_cast<char>('1' + rng() % 9);
     moves += column;
-    if (!position.Load(moves).empty()) moves.pop_back();
+    if (!Position::FromMoves(moves, position).empty()) moves.pop_back();
   }
   return moves.empty() ? "-" : moves;
 }
@@ -41,6 +41,29 @@ std::string RandomMoves(std::mt19937& rng, int length) {
 int EnvOr(const char* name, int fallback) {
   const char* value = std::getenv(name);
   return value ? std::atoi(value) : fallback;
+}
+
+std::string Analyse(const std::string& moves, int level, int strategy, bool analysis, uint32_t ticks) {
+  std::vector<std::string> args{"--level", std::to_string(level), "--strategy", std::to_string(strategy), "--ticks",
+                                std::to_string(ticks)};
+  if (analysis) args.push_back("--analysis");
+  args.push_back(moves);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunAnalyse(args, out, err), 0) << err.str();
+  return out.str();
+}
+
+// The memory of move values starts at depth 6 (level 3) and leaves out ply 3 while
+// analysing; a threshold or a ply off by one changes the nodes searched.
+TEST(Differential, MemoryOfMoveValuesAroundItsFirstDepth) {
+  for (const char* moves : {"1234", "4455", "123456789", "34435665"}) {
+    for (int level : {2, 3, 4}) {
+      for (bool analysis : {false, true}) {
+        EXPECT_EQ(Analyse(moves, level, 3, analysis, 0), ReferenceOutput(reference::Analyse(moves, level, 3, analysis, 0)))
+            << moves << " level " << level << (analysis ? " analysis" : "");
+      }
+    }
+  }
 }
 
 TEST(Differential, EngineMatchesTheSecondImplementation) {
@@ -56,14 +79,8 @@ TEST(Differential, EngineMatchesTheSecondImplementation) {
     const uint32_t ticks = static_cast<uint32_t>(rng());
     const std::string moves = RandomMoves(rng, length);
 
-    std::vector<std::string> args{"--level", std::to_string(level), "--strategy", std::to_string(strategy), "--ticks",
-                                  std::to_string(ticks)};
-    if (analysis) args.push_back("--analysis");
-    args.push_back(moves);
-    std::ostringstream out, err;
-    ASSERT_EQ(RunAnalyse(args, out, err), 0) << err.str();
     const std::string expected = ReferenceOutput(reference::Analyse(moves, level, strategy, analysis, ticks));
-    ASSERT_EQ(out.str(), expected) << "seed " << seed << " position " << i << ": koldrix-analyse --level " << level
+    ASSERT_EQ(Analyse(moves, level, strategy, analysis, ticks), expected) << "seed " << seed << " position " << i << ": koldrix-analyse --level " << level
                                    << " --strategy " << strategy << " --ticks " << ticks << (analysis ? " --analysis " : " ")
                                    << moves;
   }

@@ -7,25 +7,23 @@ namespace koldrix {
 namespace {
 
 using test::EmptyRows;
-using test::GridPosition;
+using test::GridRecord;
 
 struct Rated {
   uint8_t column;
   std::array<uint16_t, 10> scores;
-  uint8_t progress;
 };
 
-Rated Rate(GridPosition& game, uint32_t ticks) {
+// The heuristic alone: a computer's move among the first three of a game is not searched.
+Rated Rate(PositionRecord game, uint32_t ticks) {
+  game.move_count = 1;
   FixedTickClock clock(ticks);
   Engine engine(game, clock);
   engine.BuildEngineTables();
-  engine.CopyBoardToEngine();
-  const auto board = engine.EngineBoard;
-  const auto heights = engine.EngineHeights;
-  const uint8_t column = engine.PickHeuristicColumn();
-  EXPECT_EQ(engine.EngineBoard, board);  // trial discs are taken off again
-  EXPECT_EQ(engine.EngineHeights, heights);
-  return {column, engine.ColumnScore, engine.ProgressPosition};
+  const SearchReport& report = engine.Analyse();
+  EXPECT_EQ(report.Nodes, 0u);
+  EXPECT_EQ(engine.EngineBoard(), game.board);  // trial discs are taken off again
+  return {report.Column, report.Heuristic};
 }
 
 TEST(Heuristic, EmptyBoardScoresOfEveryStrategy) {
@@ -36,7 +34,7 @@ TEST(Heuristic, EmptyBoardScoresOfEveryStrategy) {
   const S sums{0, 10021, 10026, 10031, 10044, 10044, 10044, 10031, 10026, 10021};
   const std::array<S, 8> expected{flat, lines, flat, lines, above, sums, above, sums};
   for (uint8_t strategy = 0; strategy < 8; ++strategy) {
-    GridPosition game(EmptyRows());
+    PositionRecord game = GridRecord(EmptyRows());
     game.strategy = strategy;
     EXPECT_EQ(Rate(game, 0).scores, expected[strategy]) << "strategy " << int(strategy);
   }
@@ -56,29 +54,35 @@ TEST(Heuristic, TickCountPicksAmongEqualBestColumns) {
       {0xFFFFFFFFu, 4},                        // 2^32 - 1 mod 22 = 3, N = 4
   };
   for (const Case& c : cases) {
-    GridPosition game(EmptyRows());
+    PositionRecord game = GridRecord(EmptyRows());
     game.strategy = 1;
     EXPECT_EQ(Rate(game, c.ticks).column, c.column) << c.ticks;
   }
-  GridPosition game(EmptyRows());
+  const PositionRecord game = GridRecord(EmptyRows());
   for (uint32_t t = 0; t < 22; ++t) EXPECT_EQ(Rate(game, t).column, t % 9 + 1);  // strategy 0: all nine tie
 }
 
 TEST(Heuristic, FullColumnsScoreZeroAndAreNeverChosen) {
-  GridPosition game({"X.......X", "O.......O", "X.......X", "O.......O", "X.......X", "O.......O", "X.......X"});
+  const PositionRecord game =
+      GridRecord({"X.......X", "O.......O", "X.......X", "O.......O", "X.......X", "O.......O", "X.......X"});
   for (uint32_t t = 0; t < 22; ++t) {
     const Rated r = Rate(game, t);
     EXPECT_EQ(r.scores[1], 0);
     EXPECT_EQ(r.scores[9], 0);
     EXPECT_NE(r.column, 1);
     EXPECT_NE(r.column, 9);
-    EXPECT_EQ(r.progress, 7);  // one progress step per open column
   }
+  FixedTickClock clock;
+  Engine engine(game, clock);
+  engine.BuildEngineTables();
+  engine.CopyBoardToEngine();
+  engine.PickHeuristicColumn();
+  EXPECT_EQ(engine.ProgressPosition, 7);  // one progress step per open column
 }
 
 TEST(Heuristic, OpponentLinesCountAgainstAColumn) {
   // One player disc at (5, 1) lies on seven lines; a trial disc spoils those it shares.
-  GridPosition game({".........", ".........", ".........", ".........", ".........", ".........", "....X...."});
+  PositionRecord game = GridRecord({".........", ".........", ".........", ".........", ".........", ".........", "....X...."});
   game.strategy = 2;
   const Rated r = Rate(game, 1);
   const std::array<uint16_t, 10> expected{0, 9986, 9988, 9990, 9992, 9988, 9992, 9990, 9988, 9986};

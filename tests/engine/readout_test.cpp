@@ -10,8 +10,6 @@
 namespace koldrix {
 namespace {
 
-using test::GridPosition;
-
 // Keeps every line as (colour, x1, y1, x2, y2).
 class LineRecorder final : public LineCanvas {
  public:
@@ -44,11 +42,11 @@ class LabelRecorder final : public AnalysisLabelSink {
 };
 
 struct ReadoutFixture : ::testing::Test {
-  ReadoutFixture() : game(test::EmptyRows()), engine(game, clock) {
+  ReadoutFixture() : game(test::GridRecord(test::EmptyRows())), engine(game, clock) {
     engine.BuildEngineTables();
     engine.AttachDisplay(&canvas, &labels);
   }
-  GridPosition game;
+  PositionRecord game;
   FakeTickClock clock;
   Engine engine;
   LineRecorder canvas;
@@ -56,15 +54,15 @@ struct ReadoutFixture : ::testing::Test {
 };
 
 TEST_F(ReadoutFixture, StepsDrawFourPixelStripesAndWait) {
-  EXPECT_EQ(engine.SearchProgress(0), 0);
+  EXPECT_EQ(engine.SearchProgress(ProgressMode::Reset), 0);
   const size_t frame_lines = canvas.lines.size();
   EXPECT_EQ(frame_lines, 11u + 2 * 6);  // eleven grey rows, then two rings of six edges
   EXPECT_EQ(canvas.lines[0].colour, RGB(128, 128, 128));
   EXPECT_EQ(canvas.lines[11].colour, RGB(0, 0, 0));
   EXPECT_EQ(canvas.lines[14].colour, RGB(240, 240, 240));
 
-  engine.SearchProgress(1);
-  EXPECT_EQ(engine.SearchProgress(1), 2);
+  engine.SearchProgress(ProgressMode::Step);
+  EXPECT_EQ(engine.SearchProgress(ProgressMode::Step), 2);
   EXPECT_EQ(clock.Waited(), 8u);
   // Step 2 (k = 1), row 5: off(5) = 5, white, from x = 9 to 13 (the end left out by the canvas).
   const auto& row5 = canvas.lines[frame_lines + 11 + 5];
@@ -77,7 +75,7 @@ TEST_F(ReadoutFixture, StepsDrawFourPixelStripesAndWait) {
   EXPECT_EQ(canvas.lines[frame_lines + 11 + 10].x1, 4);  // off(10) = 0
 
   canvas.lines.clear();
-  EXPECT_EQ(engine.SearchProgress(2), 2);  // a repaint: frame, then the fill one pixel short
+  EXPECT_EQ(engine.SearchProgress(ProgressMode::Redraw), 2);  // a repaint: frame, then the fill one pixel short
   ASSERT_EQ(canvas.lines.size(), frame_lines + 11);
   EXPECT_EQ(canvas.lines[frame_lines + 3].x1, 3);
   EXPECT_EQ(canvas.lines[frame_lines + 3].x2, 3 + 4 * 2 - 1);
@@ -85,9 +83,9 @@ TEST_F(ReadoutFixture, StepsDrawFourPixelStripesAndWait) {
 }
 
 TEST_F(ReadoutFixture, RepaintOfAnEmptyBarDrawsOnlyTheFrame) {
-  engine.SearchProgress(0);
+  engine.SearchProgress(ProgressMode::Reset);
   canvas.lines.clear();
-  engine.SearchProgress(2);
+  engine.SearchProgress(ProgressMode::Redraw);
   EXPECT_EQ(canvas.lines.size(), 23u);
 }
 
@@ -130,39 +128,63 @@ TEST_F(ReadoutFixture, ShowAnalysisWritesTextsAndColours) {
   EXPECT_EQ(labels.log, (std::vector<std::string>{"1 text 'V6'", "1 colour 220,0,0", "2 text 'W4'", "2 colour 0,0,250"}));
 }
 
-TEST_F(ReadoutFixture, WithoutAnalysisTheRecordIsClearedAndNothingShown) {
-  game.first_mover = 1;
-  game.move_count = 3;  // record 2
-  engine.AnalysisRecords[2].fill(7);
-  engine.ReplyValues[4].fill(9);
-  engine.ChosenColumn = 4;
-  engine.RecordAnalysis();
-  EXPECT_EQ(engine.AnalysisRecords[2], (std::array<uint8_t, 10>{}));
-  engine.ShowAnalysis();
-  EXPECT_TRUE(labels.log.empty());
+// The player threatens both 1 and 5, so every move loses at once. The heuristic's
+// column 1 (strategy 0, tick 0) is tried first and kept; the reply 5 then wins.
+struct ThreatenedSearch {
+  explicit ThreatenedSearch(bool analysis) : engine(game, clock) {
+    game.board = test::GridPosition(
+        {".........", ".........", ".........", ".........", ".........", ".......O.", ".XXX...OO"});
+    game.first_mover = 1;
+    game.move_count = 7;  // record 4
+    game.analysis = analysis;
+    engine.BuildEngineTables();
+    engine.AttachDisplay(nullptr, &labels);
+  }
+  PositionRecord game;
+  FixedTickClock clock{0};
+  Engine engine;
+  LabelRecorder labels;
+};
 
-  game.analysis = true;
-  engine.RecordAnalysis();
-  EXPECT_EQ(engine.AnalysisRecords[2][1], 9);
-  EXPECT_EQ(engine.AnalysisRecords[2][0], 0);
+TEST(Readout, WithoutAnalysisTheRecordIsClearedAndNothingShown) {
+  ThreatenedSearch s(false);
+  s.engine.AnalysisRecords[4].fill(7);
+  const SearchReport& report = s.engine.Analyse();
+  EXPECT_EQ(report.Column, 5);  // the forced block
+  // The search saw the reply that wins at once, but only the analysis records it.
+  EXPECT_EQ(s.engine.AnalysisRecords[4], (std::array<uint8_t, 10>{}));
+  EXPECT_EQ(report.Replies, (std::array<uint8_t, 10>{}));
+  EXPECT_TRUE(s.labels.log.empty());
 }
 
-TEST_F(ReadoutFixture, AnalysedSearchShowsTheReplyThatWinsAtOnce) {
-  // The player threatens both 1 and 5, so every move loses at once. The heuristic's
-  // column 1 (strategy 0, tick 0) is tried first and kept; the reply 5 then wins.
-  GridPosition threatened({".........", ".........", ".........", ".........", ".........", ".......O.", ".XXX...OO"});
-  threatened.move_count = 7;
-  threatened.first_mover = 1;
-  threatened.analysis = true;
-  threatened.level = 2;
-  FixedTickClock fixed(0);
-  Engine e(threatened, fixed);
-  e.BuildEngineTables();
-  e.AttachDisplay(nullptr, &labels);
-  e.SetSearchDepth();
-  EXPECT_EQ(e.SearchMove(1), 1);
-  EXPECT_EQ(e.AnalysisRecords[e.AnalysisRecordNumber()], (std::array<uint8_t, 10>{0, 0, 0, 0, 0, 200, 0, 0, 0, 0}));
-  EXPECT_EQ(labels.log, (std::vector<std::string>{"5 text 'W1'", "5 colour 0,0,250"}));
+TEST(Readout, AnalysedSearchShowsTheReplyThatWinsAtOnce) {
+  ThreatenedSearch s(true);
+  const SearchReport& report = s.engine.Analyse();
+  EXPECT_EQ(report.Column, 1);
+  const std::array<uint8_t, 10> replies{0, 0, 0, 0, 0, 200, 0, 0, 0, 0};
+  EXPECT_EQ(report.Replies, replies);
+  EXPECT_EQ(s.engine.AnalysisRecords[4], replies);
+  EXPECT_EQ(s.labels.log, (std::vector<std::string>{"5 text 'W1'", "5 colour 0,0,250"}));
+  EXPECT_EQ(report.Labels[5].Text(), "W1");
+  EXPECT_EQ(report.Labels[4].Text(), "");
+}
+
+TEST(AnalysisLabel, TextsAndColoursOfEveryValue) {
+  struct Case {
+    int value;
+    const char* text;  // nullptr: the label is left alone
+    Rgb colour;
+  };
+  const Rgb blue = RGB(0, 0, 250), green = RGB(0, 200, 0), red = RGB(220, 0, 0);
+  for (const Case& c : {Case{0, nullptr, {}}, Case{1, "W2", blue}, Case{9, "W10", blue}, Case{10, " ==", green},
+                        Case{11, "V10", red}, Case{15, "V6", red}, Case{20, "V1", red}, Case{21, nullptr, {}},
+                        Case{199, nullptr, {}}, Case{200, "W1", blue}, Case{255, nullptr, {}}}) {
+    const AnalysisLabel label = AnalysisLabelFor(static_cast<uint8_t>(c.value));
+    EXPECT_EQ(label.shown, c.text != nullptr) << c.value;
+    if (c.text == nullptr) continue;
+    EXPECT_EQ(label.Text(), c.text) << c.value;
+    EXPECT_EQ(label.colour, c.colour) << c.value;
+  }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_P(DropDiscTest, MarksTheWholeRunAlongTheReportedLine) {
   EXPECT_EQ(game.MoveHistory[discs + 1], tc.drop_column);
   EXPECT_EQ(row, static_cast<int>(tc.columns[tc.drop_column].size()) + 1);
   // The engine's copy was taken after the drop (marks are made afterwards).
-  EXPECT_EQ(game.engine().EngineBoard[tc.drop_column * 9 + row], tc.disc == 2 ? 1 : 2);
+  EXPECT_EQ(game.engine().EngineBoard().At(tc.drop_column, row), tc.disc == 2 ? EngineCode::Computer : EngineCode::Player);
 
   ASSERT_FALSE(window.draws.empty());
   EXPECT_EQ(window.draws[0],

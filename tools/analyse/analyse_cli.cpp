@@ -1,6 +1,5 @@
 #include "analyse_cli.h"
 
-#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -9,7 +8,7 @@
 
 #include "bench_run.h"
 #include "engine/engine.h"
-#include "position.h"
+#include "engine/position_record.h"
 
 namespace koldrix {
 namespace {
@@ -34,14 +33,6 @@ constexpr const char* kHelp =
     "\n"
     "Output: six lines - column, heuristic (nine scores), replies (nine values),\n"
     "labels (nine texts), nodes, depth. Bad input: one line on stderr, exit code 2.\n";
-
-// Records what the readout writes into each label.
-class LabelRecorder final : public AnalysisLabelSink {
- public:
-  void SetAnalysisText(int column, std::string_view text) override { texts[column] = std::string(text); }
-  void SetAnalysisColour(int, Rgb) override {}
-  std::array<std::string, 10> texts;
-};
 
 std::optional<unsigned long> ParseNumber(std::string_view text, unsigned long max) {
   unsigned long value = 0;
@@ -142,30 +133,28 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
 
   Position position;
-  if (std::string error = position.Load(*options.moves); !error.empty()) {
+  if (std::string error = Position::FromMoves(*options.moves, position); !error.empty()) {
     err << "koldrix-analyse: " << error << '\n';
     return kBadInput;
   }
-  position.Level_ = static_cast<uint8_t>(options.level);
-  position.Strategy_ = static_cast<uint8_t>(options.strategy);
-  position.Analysis = options.analysis;
+  PositionRecord record(position);
+  record.level = static_cast<uint8_t>(options.level);
+  record.strategy = static_cast<uint8_t>(options.strategy);
+  record.analysis = options.analysis;
 
   FixedTickClock clock(static_cast<uint32_t>(options.ticks));
-  LabelRecorder labels;
-  auto engine = std::make_unique<Engine>(position, clock);
+  auto engine = std::make_unique<Engine>(record, clock);
   engine->BuildEngineTables();
-  engine->AttachDisplay(nullptr, &labels);
-  engine->SetSearchDepth();
-  const uint8_t column = engine->SearchMove(1);
+  const SearchReport& report = engine->Analyse();
 
-  out << "column " << static_cast<unsigned>(column) << '\n';
-  PrintRow(out, "heuristic", engine->ColumnScore);
-  PrintRow(out, "replies", engine->AnalysisRecords[engine->AnalysisRecordNumber()]);
+  out << "column " << static_cast<unsigned>(report.Column) << '\n';
+  PrintRow(out, "heuristic", report.Heuristic);
+  PrintRow(out, "replies", report.Replies);
   out << "labels ";
-  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << labels.texts[c];
+  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << report.Labels[c].Text();
   out << '\n';
-  out << "nodes " << engine->Nodes << '\n';
-  out << "depth " << static_cast<unsigned>(engine->SearchDepth) << '\n';
+  out << "nodes " << report.Nodes << '\n';
+  out << "depth " << static_cast<unsigned>(report.Depth) << '\n';
   return 0;
 }
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "position.h"
+#include "engine/position_record.h"
 
 namespace koldrix {
 
@@ -28,19 +28,20 @@ const std::vector<std::string>& BenchPositions() {
 
 std::vector<BenchLine> RunBench(int level, bool analysis) {
   std::vector<BenchLine> lines;
-  Position position;
+  PositionRecord record;
+  record.level = static_cast<uint8_t>(level);
+  record.analysis = analysis;
   FixedTickClock clock(0);
-  auto engine = std::make_unique<Engine>(position, clock);
+  auto engine = std::make_unique<Engine>(record, clock);
   engine->BuildEngineTables();
   for (const std::string& moves : BenchPositions()) {
-    position.Load(moves);
-    position.Level_ = static_cast<uint8_t>(level);
-    position.Analysis = analysis;
-    engine->SetSearchDepth();
+    Position position;
+    Position::FromMoves(moves, position);
+    record.SetPosition(position);
     const auto start = std::chrono::steady_clock::now();
-    engine->SearchMove(1);
+    const SearchReport& report = engine->Analyse();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    lines.push_back({moves, engine->Nodes, elapsed.count()});
+    lines.push_back({moves, report.Nodes, elapsed.count()});
   }
   return lines;
 }

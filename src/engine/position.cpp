@@ -1,0 +1,76 @@
+#include "engine/position.h"
+
+namespace koldrix {
+
+std::string Position::FromMoves(std::string_view moves, Position& position) {
+  position = Position();
+  if (moves == "-") moves = {};
+  else if (moves.empty()) return "no moves given (use - for an empty board)";
+  const size_t count = moves.size();
+  if (count >= kColumns * kRows) return "the board is full: the computer has no move to make";
+
+  // The last move is the player's, so the computer began when the count is even.
+  position.side_ = count % 2 == 0 ? EngineCode::Computer : EngineCode::Player;
+  for (size_t i = 0; i < count; ++i) {
+    const char ch = moves[i];
+    if (ch < '1' || ch > '9') return std::string("not a column 1..9: '") + ch + "'";
+    const int column = ch - '0';
+    if (position.IsFull(column)) return "move " + std::to_string(i + 1) + " goes into full column " + std::string(1, ch);
+    position.Play(column);
+  }
+  switch (position.FourInRow()) {
+    case EngineCode::Computer: return "the computer already has four in a row";
+    case EngineCode::Player: return "the player already has four in a row";
+    case EngineCode::Empty: break;
+  }
+  return {};
+}
+
+void Position::Play(int column) {
+  Drop(column, side_);
+  side_ = Opponent(side_);
+}
+
+void Position::Drop(int column, EngineCode code) {
+  cells_[column * 9 + ++heights_[column]] = code;
+  ++moves_;
+}
+
+void Position::Lift(int column) {
+  cells_[column * 9 + heights_[column]--] = EngineCode::Empty;
+  --moves_;
+}
+
+void Position::SetColumn(int column, uint8_t height, const std::array<EngineCode, kRows + 1>& cells) {
+  moves_ = static_cast<uint8_t>(moves_ - heights_[column] + height);
+  heights_[column] = height;
+  for (int r = 1; r <= kRows; ++r) cells_[column * 9 + r] = cells[r];
+}
+
+LineDirection Position::FourInRowAt(EngineCode code, int column, int row) const {
+  if (code == EngineCode::Empty) return LineDirection::None;  // empty runs would never end
+  const int p = row + column * 9;
+  // The runs of `code` on either side; the border of empty cells ends every run.
+  auto run = [&](int step) {
+    int n = 0;
+    for (int q = p + step; cells_[q] == code; q += step) ++n;
+    return n;
+  };
+  if (1 + run(9) + run(-9) > 3) return LineDirection::Horizontal;
+  if (1 + run(10) + run(-10) > 3) return LineDirection::Rising;
+  if (1 + run(-8) + run(8) > 3) return LineDirection::Falling;
+  if (1 + run(-1) > 3) return LineDirection::Vertical;
+  return LineDirection::None;
+}
+
+EngineCode Position::FourInRow() const {
+  for (int c = 1; c <= kColumns; ++c) {
+    for (int r = 1; r <= heights_[c]; ++r) {
+      const EngineCode code = At(c, r);
+      if (code != EngineCode::Empty && FourInRowAt(code, c, r) != LineDirection::None) return code;
+    }
+  }
+  return EngineCode::Empty;
+}
+
+}  // namespace koldrix
