@@ -82,6 +82,7 @@ class Engine {
     uint8_t Tried = 0;     // how many columns of Order have been tried
     uint8_t Id = 0;        // TripleIds of Key, while Remembers
     // Fixed for one search:
+    const uint8_t* EntryBeta = nullptr;  // Beta on entering, by the parent's Alpha
     uint8_t Index = 0;               // the ply's number
     uint8_t OpenBound = 0;           // what an open bound becomes: 19, or 10 near the horizon
     bool Shallow = false;            // plies 1 to 3, which have rules of their own

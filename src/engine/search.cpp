@@ -13,6 +13,7 @@
 // tests of a node and the full-column test are a few mask operations. They live in
 // locals, which the compiler keeps in registers, and a move is taken back by
 // undoing it on them.
+#include <array>
 #include <cassert>
 #include <utility>
 
@@ -22,7 +23,13 @@
 namespace koldrix {
 namespace {
 
-constexpr uint16_t Bit(int column) { return static_cast<uint16_t>(1u << column); }
+// Bit n for column n, looked up: a shift by a variable count costs more moves on x86.
+constexpr std::array<uint16_t, 10> kColumnBits{1 << 0, 1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6, 1 << 7, 1 << 8, 1 << 9};
+inline uint16_t Bit(int column) { return kColumnBits[column]; }
+
+// Ply 3's Beta on entering while analysing, whatever the parent's Alpha: an open window.
+constexpr std::array<uint8_t, 21> kOpenWindow{20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
+                                              20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
 
 // The index of the lowest cell of a set that is not empty.
 inline int LowestCell(Bits cells) { return __builtin_ctzll(cells); }
@@ -90,6 +97,7 @@ void Engine::PrepareSearch(bool analysis) {
     ply.Index = static_cast<uint8_t>(p);
     ply.Shallow = p >= 1 && p <= 3;
     ply.Analysed = p == 3 && analysis;
+    ply.EntryBeta = ply.Analysed ? kOpenWindow.data() : tables_.BoundToChild.data();
     // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
     ply.OpenBound = p >= horizon ? 10 : 19;
     ply.Keyed = p <= TranspositionDepth;
@@ -115,7 +123,9 @@ void Engine::RunSearch(bool analysis) {
 
   const EngineTables& tables = tables_;
   const BitboardTables& bitboards = bitboards_;
-  uint64_t nodes = 0;
+  // The node count stays in memory: a register for it would be spilled around the
+  // rare calls of the loop anyway, and moved about on every node.
+  uint64_t& nodes = Nodes;
   PlyState* node = &plies_[0];  // the node at the current ply
 
 enter : {
@@ -124,7 +134,7 @@ enter : {
   ++node;
   assert(node->Index + 3 < kMaxPly);
   const PlyState& parent = node[-1];
-  node->Beta = node->Analysed ? 20 : tables.BoundToChild[parent.Alpha];
+  node->Beta = node->EntryBeta[parent.Alpha];
   const uint8_t last = parent.Move;  // 0 at ply 1: no column is excluded there
   const Bits wins = node->Wins & playable;  // where the side to move completes four now
 
@@ -229,7 +239,6 @@ back_up : {
 
 finish:
   Ply = node->Index;
-  Nodes = nodes;
 }
 
 }  // namespace koldrix
