@@ -33,6 +33,12 @@ void BitboardTables::Build() {
     }
     ColumnCells[c] = Bits{0x7F} << CellIndex(c, 1);
   }
+  for (int c = 9; c >= 1; --c) ColumnsFrom[c] = ColumnCells[c] | (c < 9 ? ColumnsFrom[c + 1] : 0);
+  for (int c = 1; c <= 9; ++c) {
+    for (int n = 1; n <= 9; ++n) {
+      if (n - c <= 3 && c - n <= 3) NearCells[c] |= ColumnCells[n];
+    }
+  }
   for (int set = 0; set < 512; ++set) {
     Bits cells = 0;
     for (int c = 1; c <= 9; ++c) {

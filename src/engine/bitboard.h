@@ -52,6 +52,8 @@ struct BitboardTables {
   std::array<uint8_t, 63> CellColumnOf{};
   std::array<Bits, 512> ColumnSetCells{};
   std::array<Bits, 10> ColumnCells{};  // the seven cells of column c (none for 0)
+  std::array<Bits, 10> ColumnsFrom{};  // the cells of columns c..9
+  std::array<Bits, 10> NearCells{};    // the cells of the columns that share lines with column c
 
   void Build();
 

@@ -70,11 +70,11 @@ class Engine {
  private:
   // The search's state at one ply of the current path.
   struct PlyState {
-    Bits Wins = 0;         // where the side to move here completes four with one disc
-    Bits Cell = 0;         // where this ply's move landed
-    uint32_t Stamp = 0;    // generation of this ply's remembered move values
-    uint16_t Threats = 0;  // columns tested for an immediate win on entering
-    uint16_t Key = 0;      // the path's last three columns, oldest in the high digit
+    Bits Wins = 0;     // where the side to move here completes four with one disc
+    Bits Cell = 0;     // where this ply's move landed
+    Bits Threats = 0;  // the cells of the columns tested for an immediate win on entering
+    uint32_t Stamp = 0;  // generation of this ply's remembered move values
+    uint16_t Key = 0;    // the path's last three columns, oldest in the high digit
     uint8_t Move = 0;      // column played here; 0 while none is
     uint8_t Alpha = 0;     // best value found so far here (lower bound)
     uint8_t Beta = 0;      // cutoff bound; the node's result when it ends

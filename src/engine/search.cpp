@@ -23,10 +23,6 @@
 namespace koldrix {
 namespace {
 
-// Bit n for column n, looked up: a shift by a variable count costs more moves on x86.
-constexpr std::array<uint16_t, 10> kColumnBits{1 << 0, 1 << 1, 1 << 2, 1 << 3, 1 << 4, 1 << 5, 1 << 6, 1 << 7, 1 << 8, 1 << 9};
-inline uint16_t Bit(int column) { return kColumnBits[column]; }
-
 // Ply 3's Beta on entering while analysing, whatever the parent's Alpha: an open window.
 constexpr std::array<uint8_t, 21> kOpenWindow{20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
                                               20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
@@ -66,8 +62,8 @@ uint8_t Engine::SearchMove(uint8_t /*entering*/) {
   // Each ply starts one column to the right of the ply before it.
   for (int p = 1; p + 1 < kMaxPly; ++p) plies_[p + 1].First = static_cast<uint8_t>(plies_[p].First % 9 + 1);
   for (PlyState& ply : plies_) ply.Threats = 0;
-  plies_[1].Threats = kAllColumns;
-  plies_[2].Threats = kAllColumns;
+  plies_[1].Threats = bitboards_.CellsOfColumns(kAllColumns);
+  plies_[2].Threats = bitboards_.CellsOfColumns(kAllColumns);
 
   if (move_count <= 3) {
     // One of the first three moves of the game: the heuristic's column, unsearched.
@@ -127,6 +123,9 @@ void Engine::RunSearch(bool analysis) {
   // rare calls of the loop anyway, and moved about on every node.
   uint64_t& nodes = Nodes;
   PlyState* node = &plies_[0];  // the node at the current ply
+  // The move that led to the current node, as its column and its cell (none at ply 1).
+  uint8_t last = 0;
+  Bits last_cell = 0;
 
 enter : {
   ++nodes;
@@ -135,26 +134,25 @@ enter : {
   assert(node->Index + 3 < kMaxPly);
   const PlyState& parent = node[-1];
   node->Beta = node->EntryBeta[parent.Alpha];
-  const uint8_t last = parent.Move;  // 0 at ply 1: no column is excluded there
   const Bits wins = node->Wins & playable;  // where the side to move completes four now
 
   // A win on top of the opponent's last disc, else in one of the columns still to be
-  // scanned at this ply (the lowest first). The scan's mask is stored back without
-  // the columns scanned in vain, but the last move's column keeps its bit.
-  const uint16_t mask = node->Threats;
-  const Bits on_top = wins & bitboards.ColumnCells[last];  // ColumnCells[0] is empty
-  const Bits scanned = wins & bitboards.CellsOfColumns(mask);
+  // scanned at this ply (the lowest first; the last move's column has no other
+  // playable cell). The scan's cells are stored back without the columns scanned in
+  // vain, but the last move's column stays.
+  const Bits on_top = node->Wins & CellAbove(last_cell);
+  const Bits scanned = wins & node->Threats;
   if ((on_top | scanned) != 0) {
     if (on_top != 0) {
       FoundColumn = last;
     } else {
       const int n = bitboards.CellColumnOf[LowestCell(scanned)];
-      node->Threats = static_cast<uint16_t>(mask & (~(Bit(n) - 1) | Bit(last)));
+      node->Threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[last];
       FoundColumn = static_cast<uint8_t>(n);
     }
     goto back_up;
   }
-  node->Threats = static_cast<uint16_t>(mask & Bit(last));
+  node->Threats &= bitboards.ColumnCells[last];
 
   node->Alpha = tables.BoundToChild[parent.Beta];
   if (node->Beta == 20) {
@@ -164,7 +162,7 @@ enter : {
 
   // The side that just moved is to move again at the next ply: its winning cells
   // there gain those on the lines through its new disc (none before ply 1's move).
-  if (parent.Cell != 0) node[1].Wins = node[-1].Wins | bitboards.WinningCellsThrough(LowestCell(parent.Cell), all ^ own);
+  if (last_cell != 0) node[1].Wins = node[-1].Wins | bitboards.WinningCellsThrough(LowestCell(last_cell), all ^ own);
   node->Tried = 0;
 }
 
@@ -198,7 +196,9 @@ next_move : {
   own ^= all;  // the other side's discs: they are to move next
   all |= landing;
   playable ^= landing | CellAbove(landing);
-  node[2].Threats = tables.NearColumns[c];
+  node[2].Threats = bitboards.NearCells[c];
+  last = c;
+  last_cell = landing;
   goto enter;
 }
 
