@@ -126,14 +126,18 @@ void Engine::RunSearch(bool analysis) {
   // The move that led to the current node, as its column and its cell (none at ply 1).
   uint8_t last = 0;
   Bits last_cell = 0;
+  // The current node's Alpha and Beta. They are also stored in the node whenever they
+  // change and it has children, which leave them in these registers.
+  uint8_t alpha = node->Alpha;
+  uint8_t beta = node->Beta;
 
 enter : {
   ++nodes;
   if ((nodes & (kKeepAliveNodes - 1)) == 0) clock_.KeepAlive();
   ++node;
   assert(node->Index + 3 < kMaxPly);
-  const PlyState& parent = node[-1];
-  node->Beta = node->EntryBeta[parent.Alpha];
+  const uint8_t parent_beta = beta;
+  beta = node->EntryBeta[alpha];
   const Bits wins = node->Wins & playable;  // where the side to move completes four now
 
   // A win on top of the opponent's last disc, else in one of the columns still to be
@@ -154,11 +158,13 @@ enter : {
   }
   node->Threats &= bitboards.ColumnCells[last];
 
-  node->Alpha = tables.BoundToChild[parent.Beta];
-  if (node->Beta == 20) {
-    node->Beta = node->OpenBound;
-    if (node->Beta <= node->Alpha) goto back_up;
+  alpha = tables.BoundToChild[parent_beta];
+  if (beta == 20) {
+    beta = node->OpenBound;
+    if (beta <= alpha) goto back_up;
   }
+  node->Alpha = alpha;
+  node->Beta = beta;
 
   // The side that just moved is to move again at the next ply: its winning cells
   // there gain those on the lines through its new disc (none before ply 1's move).
@@ -171,7 +177,7 @@ next_move : {
   Bits landing = 0;
   for (;;) {
     if (node->Tried == 9) {  // every column has been tried
-      node->Beta = node->Alpha;
+      beta = alpha;
       node->Move = 0;
       goto back_up;
     }
@@ -184,7 +190,7 @@ next_move : {
       if (node->Remembers) {
         node->Id = tables.TripleIds[node->Key];
         const TranspositionEntry& seen = Transpositions[node->Index][node->Id];
-        if (node->Id != 0 && seen.Stamp == node->Stamp && node->Alpha >= seen.Value) {
+        if (node->Id != 0 && seen.Stamp == node->Stamp && alpha >= seen.Value) {
           continue;  // the same three moves in the other order were not better
         }
       }
@@ -202,11 +208,11 @@ next_move : {
   goto enter;
 }
 
-back_up : {
+back_up : {  // the node's result is in beta
   if (node->Shallow) {
     const int p = node->Index;
     if (p == 1) goto finish;
-    if (p == 2 && node->Beta == 20) {
+    if (p == 2 && beta == 20) {
       // The player can complete four at once.
       ReplyValues[plies_[1].Move][FoundColumn] = 200;
       if (FoundColumn != plies_[1].Move) {
@@ -216,29 +222,33 @@ back_up : {
     }
     if (p == 3) {
       SearchProgress(ProgressMode::Step);
-      if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = node->Beta;
+      if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = beta;
     }
   }
 
+  const uint8_t val = tables.ValueToParent[beta];
   --node;
+  alpha = node->Alpha;
+  beta = node->Beta;
   const Bits cell = node->Cell;
   all ^= cell;
   own ^= all;
   playable ^= cell | CellAbove(cell);
 
-  const uint8_t val = tables.ValueToParent[node[1].Beta];
   if (node->Remembers && node->Id != 0) Transpositions[node->Index][node->Id] = TranspositionEntry{node->Stamp, val};
-  if (val > node->Alpha) {
+  if (val > alpha) {
     if (node->Index == 1) ChosenColumn = node->Move;
+    alpha = val;
     node->Alpha = val;
     if (node->Analysed) goto next_move;  // ply 3 is searched without cutoffs while analysing
   }
-  if (node->Alpha >= node->Beta) goto back_up;
+  if (alpha >= beta) goto back_up;
   goto next_move;
 }
 
 finish:
   Ply = node->Index;
+  node->Beta = beta;
 }
 
 }  // namespace koldrix
