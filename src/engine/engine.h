@@ -90,6 +90,7 @@ class Engine {
     bool Keyed = false;              // Key is kept (the ply is within TranspositionDepth)
     bool Remembers = false;          // move values are remembered and looked up here
     std::array<uint8_t, 9> Order{};  // the columns in the order of trial, from First
+    std::array<Bits, 9> OrderCells{};  // the cells of those columns
   };
 
   // A row of remembered move values per ply, one entry per TripleIds id (padded).

@@ -99,7 +99,10 @@ void Engine::PrepareSearch(bool analysis) {
     ply.Keyed = p <= TranspositionDepth;
     // Ply 3 keeps no memory while analysing: its replies are searched in full.
     ply.Remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
-    for (int i = 0; i < 9; ++i) ply.Order[i] = static_cast<uint8_t>((ply.First + i - 1) % 9 + 1);
+    for (int i = 0; i < 9; ++i) {
+      ply.Order[i] = static_cast<uint8_t>((ply.First + i - 1) % 9 + 1);
+      ply.OrderCells[i] = bitboards_.ColumnCells[ply.Order[i]];
+    }
   }
 }
 
@@ -181,8 +184,8 @@ next_move : {
       node->Move = 0;
       goto back_up;
     }
-    c = node->Order[node->Tried++];
-    landing = playable & bitboards.ColumnCells[c];  // where a disc would land
+    c = node->Order[node->Tried];
+    landing = playable & node->OrderCells[node->Tried++];  // where a disc would land
     if (landing == 0) continue;  // full columns are passed over
     node->Move = c;
     if (node->Keyed) {
