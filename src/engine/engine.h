@@ -104,6 +104,7 @@ class Engine {
   void ClearTranspositions();
   void PrepareSearch(bool analysis);
   void RunSearch(bool analysis);
+  bool EndShallowNode(int p, uint8_t result, bool analysis);
   void FillReport(uint8_t column);
   void DrawProgressFrame();
 

@@ -106,90 +106,129 @@ void Engine::PrepareSearch(bool analysis) {
   }
 }
 
+// Back up's own rules for a node of plies 1 to 3 that has ended with `result`.
+// Returns true when the search is finished.
+bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
+  plies_[p].Beta = result;
+  if (p == 1) return true;
+  if (p == 2 && result == 20) {
+    // The player can complete four at once.
+    ReplyValues[plies_[1].Move][FoundColumn] = 200;
+    if (FoundColumn != plies_[1].Move) {
+      ChosenColumn = FoundColumn;  // forced block
+      if (!analysis) return true;
+    }
+  }
+  if (p == 3) {
+    SearchProgress(ProgressMode::Step);
+    if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = result;
+  }
+  return false;
+}
+
 // The loop from the first Enter up to Finish.
+//
+// A move is put on the bitboards only once the node it leads to has passed Enter's
+// tests: most nodes end there, and for them nothing is made, taken back or reloaded.
+// Until then `node` is still the node that made the move, and its Alpha and Beta are
+// still in registers.
 void Engine::RunSearch(bool analysis) {
   // The discs of the side to move, all discs, and the cells a disc would land on.
   Bits own = 0, all = 0, playable = 0;
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 7; ++r) {
       if (board_.At(c, r) != EngineCode::Empty) all |= CellBit(c, r);
-      if (board_.At(c, r) == EngineCode::Computer) own |= CellBit(c, r);
+      if (board_.At(c, r) == EngineCode::Player) own |= CellBit(c, r);
     }
     if (!board_.IsFull(c)) playable |= CellBit(c, board_.Height(c) + 1);
   }
-  plies_[1].Wins = bitboards_.WinningCells(own);
-  plies_[2].Wins = bitboards_.WinningCells(all ^ own);
+  plies_[1].Wins = bitboards_.WinningCells(all ^ own);
+  plies_[2].Wins = bitboards_.WinningCells(own);
+  // Ply 1 is entered as if the player had just moved: no disc lands, but the sides
+  // swap as after every move, so the computer is to move.
 
   const EngineTables& tables = tables_;
   const BitboardTables& bitboards = bitboards_;
   // The node count stays in memory: a register for it would be spilled around the
   // rare calls of the loop anyway, and moved about on every node.
   uint64_t& nodes = Nodes;
-  PlyState* node = &plies_[0];  // the node at the current ply
-  // The move that led to the current node, as its column and its cell (none at ply 1).
-  uint8_t last = 0;
-  Bits last_cell = 0;
+  PlyState* node = &plies_[0];  // the current node: the last whose move is made
   // The current node's Alpha and Beta. They are also stored in the node whenever they
   // change and it has children, which leave them in these registers.
   uint8_t alpha = node->Alpha;
   uint8_t beta = node->Beta;
+  // The move being entered: its column and where its disc lands (none for ply 1).
+  uint8_t column = 0;
+  Bits landing = 0;
+  uint8_t result = 0;  // the value of a node that has just ended, for its parent
 
 enter : {
   ++nodes;
   if ((nodes & (kKeepAliveNodes - 1)) == 0) clock_.KeepAlive();
-  ++node;
-  assert(node->Index + 3 < kMaxPly);
-  const uint8_t parent_beta = beta;
-  beta = node->EntryBeta[alpha];
-  const Bits wins = node->Wins & playable;  // where the side to move completes four now
+  PlyState* const entered = node + 1;
+  assert(entered->Index + 3 < kMaxPly);
+  uint8_t entered_beta = entered->EntryBeta[alpha];
+  const Bits above = CellAbove(landing);
+  const Bits after = playable ^ landing ^ above;  // the playable cells once the move is made
 
   // A win on top of the opponent's last disc, else in one of the columns still to be
   // scanned at this ply (the lowest first; the last move's column has no other
   // playable cell). The scan's cells are stored back without the columns scanned in
   // vain, but the last move's column stays.
-  const Bits on_top = node->Wins & CellAbove(last_cell);
-  const Bits scanned = wins & node->Threats;
+  const Bits on_top = entered->Wins & above;
+  const Bits scanned = entered->Wins & after & entered->Threats;
   if ((on_top | scanned) != 0) {
     if (on_top != 0) {
-      FoundColumn = last;
+      FoundColumn = column;
     } else {
       const int n = bitboards.CellColumnOf[LowestCell(scanned)];
-      node->Threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[last];
+      entered->Threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[column];
       FoundColumn = static_cast<uint8_t>(n);
     }
-    goto back_up;
+    result = entered_beta;
+    goto back_up_entered;
   }
-  node->Threats &= bitboards.ColumnCells[last];
+  entered->Threats &= bitboards.ColumnCells[column];
 
-  alpha = tables.BoundToChild[parent_beta];
-  if (beta == 20) {
-    beta = node->OpenBound;
-    if (beta <= alpha) goto back_up;
+  // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
+  const uint8_t entered_alpha = tables.BoundToChild[beta];
+  if (entered_beta == 20) {
+    entered_beta = entered->OpenBound;
+    if (entered_beta <= entered_alpha) {
+      result = entered_beta;
+      goto back_up_entered;
+    }
   }
+
+  // The node has moves to try: make the move that leads to it.
+  own ^= all;  // the other side's discs: they are to move now
+  all |= landing;
+  playable = after;
+  node = entered;
+  alpha = entered_alpha;
+  beta = entered_beta;
   node->Alpha = alpha;
   node->Beta = beta;
 
   // The side that just moved is to move again at the next ply: its winning cells
-  // there gain those on the lines through its new disc (none before ply 1's move).
-  if (last_cell != 0) node[1].Wins = node[-1].Wins | bitboards.WinningCellsThrough(LowestCell(last_cell), all ^ own);
+  // there gain those on the lines through its new disc.
+  if (landing != 0) node[1].Wins = node[-1].Wins | bitboards.WinningCellsThrough(LowestCell(landing), all ^ own);
   node->Tried = 0;
 }
 
 next_move : {
-  uint8_t c = 0;
-  Bits landing = 0;
   for (;;) {
     if (node->Tried == 9) {  // every column has been tried
       beta = alpha;
       node->Move = 0;
       goto back_up;
     }
-    c = node->Order[node->Tried];
+    column = node->Order[node->Tried];
     landing = playable & node->OrderCells[node->Tried++];  // where a disc would land
     if (landing == 0) continue;  // full columns are passed over
-    node->Move = c;
+    node->Move = column;
     if (node->Keyed) {
-      node->Key = static_cast<uint16_t>(((node[-1].Key << 4) | c) & 0xFFF);
+      node->Key = static_cast<uint16_t>(((node[-1].Key << 4) | column) & 0xFFF);
       if (node->Remembers) {
         node->Id = tables.TripleIds[node->Key];
         const TranspositionEntry& seen = Transpositions[node->Index][node->Id];
@@ -202,42 +241,32 @@ next_move : {
     break;
   }
   node->Cell = landing;
-  own ^= all;  // the other side's discs: they are to move next
-  all |= landing;
-  playable ^= landing | CellAbove(landing);
-  node[2].Threats = bitboards.NearCells[c];
-  last = c;
-  last_cell = landing;
+  node[2].Threats = bitboards.NearCells[column];
   goto enter;
 }
 
-back_up : {  // the node's result is in beta
-  if (node->Shallow) {
-    const int p = node->Index;
-    if (p == 1) goto finish;
-    if (p == 2 && beta == 20) {
-      // The player can complete four at once.
-      ReplyValues[plies_[1].Move][FoundColumn] = 200;
-      if (FoundColumn != plies_[1].Move) {
-        ChosenColumn = FoundColumn;  // forced block
-        if (!analysis) goto finish;
-      }
-    }
-    if (p == 3) {
-      SearchProgress(ProgressMode::Step);
-      if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = beta;
-    }
-  }
-
-  const uint8_t val = tables.ValueToParent[beta];
+back_up : {  // the current node has ended with the result in beta: take its move back
+  if (node->Shallow && EndShallowNode(node->Index, beta, analysis)) goto finish;
+  result = beta;
   --node;
   alpha = node->Alpha;
   beta = node->Beta;
-  const Bits cell = node->Cell;
-  all ^= cell;
-  own ^= all;
-  playable ^= cell | CellAbove(cell);
+  {
+    const Bits cell = node->Cell;
+    all ^= cell;
+    own ^= all;
+    playable ^= cell | CellAbove(cell);
+  }
+  goto value_of_move;
 
+back_up_entered:  // the node just entered has ended at once: its move was never made
+  if (node[1].Shallow && EndShallowNode(node[1].Index, result, analysis)) {
+    ++node;
+    goto finish;
+  }
+
+value_of_move:  // the current node's move has the value `result` from its child
+  const uint8_t val = tables.ValueToParent[result];
   if (node->Remembers && node->Id != 0) Transpositions[node->Index][node->Id] = TranspositionEntry{node->Stamp, val};
   if (val > alpha) {
     if (node->Index == 1) ChosenColumn = node->Move;
@@ -251,7 +280,6 @@ back_up : {  // the node's result is in beta
 
 finish:
   Ply = node->Index;
-  node->Beta = beta;
 }
 
 }  // namespace koldrix
