@@ -17,6 +17,7 @@
 // that are already occupied do no harm: the search asks only about playable cells.
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace koldrix {
@@ -32,6 +33,7 @@ constexpr Bits RowCells(int row) {
   return cells;
 }
 constexpr Bits kAllCells = (Bits{1} << 63) - 1;
+constexpr Bits kNoCell = Bits{1} << 63;  // bit 63 names no cell, so it never holds a disc
 constexpr Bits kBottomRow = RowCells(1);
 
 // The cell above a disc, none for a disc in row 7 (the bit above row 7 is the next
@@ -39,15 +41,28 @@ constexpr Bits kBottomRow = RowCells(1);
 constexpr Bits CellAbove(Bits cell) { return (cell << 1) & (kAllCells & ~kBottomRow); }
 
 struct BitboardTables {
-  // Through each cell: its whole horizontal, rising and falling line, and for the
-  // vertical line the cell with the two below it (when a fourth fits above), else
-  // a cell that never holds a disc.
+  // The directions of a line other than vertical, by their step in bits: horizontal,
+  // rising, falling.
+  static constexpr int kDirections = 3;
+  static constexpr std::array<int, kDirections> kStep{7, 8, 6};
+
+  // Through each cell, per direction, its window: the cells on the board up to three
+  // steps away on either side, and the rotation that brings the window's first step
+  // (three steps back, on the board or not) to bit 0. For the vertical line, the cell
+  // with the two below it (when a fourth fits above), else a cell that never holds a
+  // disc, and the cell above.
   struct CellLines {
-    Bits horizontal = 0, rising = 0, falling = 0;
+    std::array<Bits, kDirections> window{};
+    std::array<uint8_t, kDirections> turn{};
     Bits stack = 0, above = 0;
   };
 
   std::array<CellLines, 63> Lines{};
+  // Per direction: the multiplier that gathers a window's seven steps into the top
+  // seven bits (the falling one in reverse order), and for every such pattern of
+  // discs the steps where one more disc completes four, spread back to their bits.
+  std::array<Bits, kDirections> Gather{};
+  std::array<std::array<Bits, 128>, kDirections> WinningSteps{};
   // The column of each cell, and the cells of every set of columns (bit n-1 for column n).
   std::array<uint8_t, 63> CellColumnOf{};
   std::array<Bits, 512> ColumnSetCells{};
@@ -60,14 +75,19 @@ struct BitboardTables {
   // The cells of the columns in a 16-bit column mask (bit n for column n).
   Bits CellsOfColumns(uint16_t column_mask) const { return ColumnSetCells[(column_mask >> 1) & 0x1FF]; }
 
-  // The cells on the lines through the cell `index` where one more disc of `discs`
-  // would complete four. Stacked discs as in the game: a vertical four is only ever
-  // completed on top of three.
+  // The cells on the lines of four through the cell `index` where one more disc of
+  // `discs` would complete four. Stacked discs as in the game: a vertical four is only
+  // ever completed on top of three.
   Bits WinningCellsThrough(int index, Bits discs) const {
     const CellLines& line = Lines[index];
-    Bits wins = AlongLine(discs & line.horizontal, 7) & line.horizontal;
-    wins |= AlongLine(discs & line.rising, 8) & line.rising;
-    wins |= AlongLine(discs & line.falling, 6) & line.falling;
+    Bits wins = 0;
+    for (int d = 0; d < kDirections; ++d) {
+      // Step k of the window at bit k * step, its seven bits gathered by one
+      // multiplication (no two partial products meet, so nothing carries).
+      const Bits steps = std::rotr(discs & line.window[d], line.turn[d]);
+      const auto pattern = static_cast<std::size_t>((steps * Gather[d]) >> 57);
+      wins |= std::rotl(WinningSteps[d][pattern], line.turn[d]) & line.window[d];
+    }
     if ((line.stack & ~discs) == 0) wins |= line.above;
     return wins;
   }
@@ -77,16 +97,6 @@ struct BitboardTables {
     Bits wins = 0;
     for (int index = 0; index < 63; ++index) wins |= WinningCellsThrough(index, discs);
     return wins;
-  }
-
- private:
-  // For discs on one line whose cells lie `step` bits apart: every cell x of the
-  // line's progression with three of them in a window of four around it. Callers
-  // mask the result with the line, which removes what runs past its end.
-  static constexpr Bits AlongLine(Bits on_line, int step) {
-    const Bits pairs = on_line & (on_line >> step);  // x and x + step
-    return ((pairs >> step) & ((on_line >> 3 * step) | (on_line << step))) |
-           ((pairs << 2 * step) & ((on_line << 3 * step) | (on_line >> step)));
   }
 };
 
