@@ -31,7 +31,7 @@ unsigned WinningPattern(unsigned pattern) {
 
 }  // namespace
 
-void BitboardTables::Build() {
+void BitboardTables::Build(const EngineTables& tables) {
   constexpr std::array<std::array<int, 2>, kDirections> kDelta{{{1, 0}, {1, 1}, {1, -1}}};  // (column, row)
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 7; ++r) {
@@ -68,18 +68,7 @@ void BitboardTables::Build() {
   }
 
   for (int c = 9; c >= 1; --c) ColumnsFrom[c] = ColumnCells[c] | (c < 9 ? ColumnsFrom[c + 1] : 0);
-  for (int c = 1; c <= 9; ++c) {
-    for (int n = 1; n <= 9; ++n) {
-      if (n - c <= 3 && c - n <= 3) NearCells[c] |= ColumnCells[n];
-    }
-  }
-  for (int set = 0; set < 512; ++set) {
-    Bits cells = 0;
-    for (int c = 1; c <= 9; ++c) {
-      if (set & (1 << (c - 1))) cells |= ColumnCells[c];
-    }
-    ColumnSetCells[set] = cells;
-  }
+  for (int c = 1; c <= 9; ++c) NearCells[c] = CellsOfColumns(tables.NearColumns[c]);
 }
 
 }  // namespace koldrix

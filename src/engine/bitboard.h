@@ -20,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/engine_tables.h"
+
 namespace koldrix {
 
 using Bits = uint64_t;
@@ -63,17 +65,21 @@ struct BitboardTables {
   // discs the steps where one more disc completes four, spread back to their bits.
   std::array<Bits, kDirections> Gather{};
   std::array<std::array<Bits, 128>, kDirections> WinningSteps{};
-  // The column of each cell, and the cells of every set of columns (bit n-1 for column n).
-  std::array<uint8_t, 63> CellColumnOf{};
-  std::array<Bits, 512> ColumnSetCells{};
-  std::array<Bits, 10> ColumnCells{};  // the seven cells of column c (none for 0)
-  std::array<Bits, 10> ColumnsFrom{};  // the cells of columns c..9
-  std::array<Bits, 10> NearCells{};    // the cells of the columns that share lines with column c
+  std::array<uint8_t, 63> CellColumnOf{};  // the column of each cell
+  std::array<Bits, 10> ColumnCells{};      // the seven cells of column c (none for 0)
+  std::array<Bits, 10> ColumnsFrom{};      // the cells of columns c..9
+  std::array<Bits, 10> NearCells{};        // the cells of NearColumns[c]
 
-  void Build();
+  void Build(const EngineTables& tables);
 
   // The cells of the columns in a 16-bit column mask (bit n for column n).
-  Bits CellsOfColumns(uint16_t column_mask) const { return ColumnSetCells[(column_mask >> 1) & 0x1FF]; }
+  Bits CellsOfColumns(uint16_t column_mask) const {
+    Bits cells = 0;
+    for (int c = 1; c <= 9; ++c) {
+      if (column_mask & (1u << c)) cells |= ColumnCells[c];
+    }
+    return cells;
+  }
 
   // The cells on the lines of four through the cell `index` where one more disc of
   // `discs` would complete four. Stacked discs as in the game: a vertical four is only

@@ -68,32 +68,35 @@ class Engine {
   std::array<std::array<uint8_t, 10>, kAnalysisRecords + 1> AnalysisRecords{};  // [n][c], n 1..32, c 1..9
 
  private:
-  // The search's state at one ply of the current path.
+  // The search's state at one ply of the current path. Alpha and Beta are what the
+  // node keeps while its moves are searched; the node's result travels to its parent
+  // in a register.
   struct PlyState {
-    Bits Wins = 0;     // where the side to move here completes four with one disc
-    Bits Cell = 0;     // where this ply's move landed
-    Bits Threats = 0;  // the cells of the columns tested for an immediate win on entering
+    Bits Wins = 0;       // where the side to move here completes four with one disc
+    Bits Cell = 0;       // where this ply's move landed
+    Bits Threats = 0;    // the cells of the columns tested for an immediate win on entering
     uint32_t Stamp = 0;  // generation of this ply's remembered move values
     uint16_t Key = 0;    // the path's last three columns, oldest in the high digit
-    uint8_t Move = 0;      // column played here; 0 while none is
-    uint8_t Alpha = 0;     // best value found so far here (lower bound)
-    uint8_t Beta = 0;      // cutoff bound; the node's result when it ends
-    uint8_t First = 0;     // the column tried first
-    uint8_t Tried = 0;     // how many columns of Order have been tried
-    uint8_t Id = 0;        // TripleIds of Key, while Remembers
+    uint8_t Move = 0;    // column played here; 0 while none is
+    uint8_t Alpha = 0;   // best value found so far here (lower bound)
+    uint8_t Beta = 0;    // cutoff bound
+    uint8_t First = 0;   // the column tried first
+    uint8_t Tried = 0;   // how many columns of Order have been tried
+    uint8_t Id = 0;      // TripleIds of Key, while Remembers
     // Fixed for one search:
     const uint8_t* EntryBeta = nullptr;  // Beta on entering, by the parent's Alpha
-    uint8_t Index = 0;               // the ply's number
-    uint8_t OpenBound = 0;           // what an open bound becomes: 19, or 10 near the horizon
-    bool Shallow = false;            // plies 1 to 3, which have rules of their own
-    bool Analysed = false;           // ply 3 while analysing: an open window and no cutoffs
-    bool Keyed = false;              // Key is kept (the ply is within TranspositionDepth)
-    bool Remembers = false;          // move values are remembered and looked up here
-    std::array<uint8_t, 9> Order{};  // the columns in the order of trial, from First
-    std::array<Bits, 9> OrderCells{};  // the cells of those columns
+    uint8_t Index = 0;                   // the ply's number
+    uint8_t OpenBound = 0;               // what an open bound becomes: 19, or 10 near the horizon
+    bool Shallow = false;                // plies 1 to 3, which have rules of their own
+    bool Analysed = false;               // ply 3 while analysing: an open window and no cutoffs
+    bool Keyed = false;                  // Key is kept (the ply is within TranspositionDepth)
+    bool Remembers = false;              // move values are remembered and looked up here
+    std::array<uint8_t, 9> Order{};      // the columns in the order of trial, from First
+    std::array<Bits, 9> OrderCells{};    // the cells of those columns
   };
 
-  // A row of remembered move values per ply, one entry per TripleIds id (padded).
+  // A row of remembered move values per ply, one entry per TripleIds id (padded to a
+  // power of two).
   struct TranspositionEntry {
     uint32_t Stamp = 0;
     uint8_t Value = 0;

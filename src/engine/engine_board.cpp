@@ -12,7 +12,7 @@ void Engine::AttachDisplay(LineCanvas* progressbar, AnalysisLabelSink* labels) {
 
 void Engine::BuildEngineTables() {
   tables_.Build();
-  bitboards_.Build();
+  bitboards_.Build(tables_);
 }
 
 void Engine::CopyBoardToEngine() { board_ = game_.Board(); }

@@ -3,19 +3,17 @@
 //
 // The loop has four steps (Enter, Next move, Back up, Finish), written as labels;
 // each step ends by naming the step that follows. Ply p's side to move is the
-// computer at odd plies and the player at even plies. A node's Beta holds its
-// result when it ends.
+// computer at odd plies and the player at even plies.
 //
 // The search puts its trial discs into bitboards (engine/bitboard.h), not into the
 // board copy, which keeps the position it started from: the discs of the side to
-// move and of the other side, the playable cells (the next free cell of every open
-// column), and per ply the winning cells of the side to move, so the immediate-win
-// tests of a node and the full-column test are a few mask operations. They live in
-// locals, which the compiler keeps in registers, and a move is taken back by
-// undoing it on them.
+// move, all discs, the playable cells (the next free cell of every open column), and
+// per ply the winning cells of the side to move, so the immediate-win tests of a node
+// and the full-column test are a few mask operations. They live in locals, which the
+// compiler keeps in registers, and a move is taken back by undoing it on them. So do
+// the current node's Alpha and Beta, and a node's result on its way to the parent.
 #include <array>
 #include <cassert>
-#include <utility>
 
 #include "engine/bitboard.h"
 #include "engine/engine.h"
@@ -62,7 +60,7 @@ uint8_t Engine::SearchMove(uint8_t /*entering*/) {
   // Each ply starts one column to the right of the ply before it.
   for (int p = 1; p + 1 < kMaxPly; ++p) plies_[p + 1].First = static_cast<uint8_t>(plies_[p].First % 9 + 1);
   for (PlyState& ply : plies_) ply.Threats = 0;
-  plies_[1].Threats = bitboards_.CellsOfColumns(kAllColumns);
+  plies_[1].Threats = bitboards_.CellsOfColumns(kAllColumns);  // every column is scanned at plies 1 and 2
   plies_[2].Threats = bitboards_.CellsOfColumns(kAllColumns);
 
   if (move_count <= 3) {
@@ -89,7 +87,7 @@ void Engine::PrepareSearch(bool analysis) {
   const int horizon = SearchDepth - 1;
   for (int p = 0; p < kMaxPly; ++p) {
     PlyState& ply = plies_[p];
-    ply.Move = 0;
+    ply.Move = 0;  // ply 0's stays 0: no column is excluded at ply 1
     ply.Index = static_cast<uint8_t>(p);
     ply.Shallow = p >= 1 && p <= 3;
     ply.Analysed = p == 3 && analysis;
@@ -99,7 +97,7 @@ void Engine::PrepareSearch(bool analysis) {
     ply.Keyed = p <= TranspositionDepth;
     // Ply 3 keeps no memory while analysing: its replies are searched in full.
     ply.Remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 9 && p >= 1; ++i) {
       ply.Order[i] = static_cast<uint8_t>((ply.First + i - 1) % 9 + 1);
       ply.OrderCells[i] = bitboards_.ColumnCells[ply.Order[i]];
     }
@@ -109,7 +107,7 @@ void Engine::PrepareSearch(bool analysis) {
 // Back up's own rules for a node of plies 1 to 3 that has ended with `result`.
 // Returns true when the search is finished.
 bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
-  plies_[p].Beta = result;
+  plies_[p].Beta = result;  // Finish reads ply 1's
   if (p == 1) return true;
   if (p == 2 && result == 20) {
     // The player can complete four at once.
@@ -133,7 +131,8 @@ bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
 // Until then `node` is still the node that made the move, and its Alpha and Beta are
 // still in registers.
 void Engine::RunSearch(bool analysis) {
-  // The discs of the side to move, all discs, and the cells a disc would land on.
+  // The discs of the current node's side to move, all discs, and the cells a disc
+  // would land on.
   Bits own = 0, all = 0, playable = 0;
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 7; ++r) {
@@ -142,10 +141,10 @@ void Engine::RunSearch(bool analysis) {
     }
     if (!board_.IsFull(c)) playable |= CellBit(c, board_.Height(c) + 1);
   }
+  // Ply 0 is the player's, as every even ply; ply 1 is entered by a move of no disc,
+  // which swaps the sides as every move does.
   plies_[1].Wins = bitboards_.WinningCells(all ^ own);
   plies_[2].Wins = bitboards_.WinningCells(own);
-  // Ply 1 is entered as if the player had just moved: no disc lands, but the sides
-  // swap as after every move, so the computer is to move.
 
   const EngineTables& tables = tables_;
   const BitboardTables& bitboards = bitboards_;

@@ -13,7 +13,11 @@ namespace {
 
 class BitboardTest : public ::testing::Test {
  protected:
-  void SetUp() override { tables.Build(); }
+  void SetUp() override {
+    engine_tables.Build();
+    tables.Build(engine_tables);
+  }
+  EngineTables engine_tables;
   BitboardTables tables;
 };
 
@@ -76,8 +80,10 @@ TEST_F(BitboardTest, ColumnSetsAndCellColumns) {
   EXPECT_EQ(tables.CellsOfColumns(1), 0u);  // bit 0 names no column
   EXPECT_EQ(tables.CellsOfColumns(1u << 1), Bits{0x7F});
   EXPECT_EQ(tables.CellsOfColumns(1u << 9), Bits{0x7F} << 56);
-  EXPECT_EQ(tables.CellsOfColumns(kAllColumns), (Bits{1} << 63) - 1);
+  EXPECT_EQ(tables.CellsOfColumns(kAllColumns), kAllCells);
   for (int c = 1; c <= 9; ++c) {
+    EXPECT_EQ(tables.ColumnsFrom[c], kAllCells & ~((Bits{1} << CellIndex(c, 1)) - 1)) << c;
+    EXPECT_EQ(tables.NearCells[c], tables.CellsOfColumns(engine_tables.NearColumns[c])) << c;
     for (int r = 1; r <= 7; ++r) EXPECT_EQ(tables.CellColumnOf[CellIndex(c, r)], c);
   }
 }
