@@ -148,9 +148,7 @@ void Engine::RunSearch(bool analysis) {
 
   const EngineTables& tables = tables_;
   const BitboardTables& bitboards = bitboards_;
-  // The node count stays in memory: a register for it would be spilled around the
-  // rare calls of the loop anyway, and moved about on every node.
-  uint64_t& nodes = Nodes;
+  uint64_t nodes = 0;
   PlyState* node = &plies_[0];  // the current node: the last whose move is made
   // The current node's Alpha and Beta. They are also stored in the node whenever they
   // change and it has children, which leave them in these registers.
@@ -278,6 +276,7 @@ value_of_move:  // the current node's move has the value `result` from its child
 }
 
 finish:
+  Nodes = nodes;
   Ply = node->Index;
 }
 
