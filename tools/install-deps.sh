@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick
-  dpkg-dev file desktop-file-utils appstream time man-db procps
+  dpkg-dev file desktop-file-utils appstream time man-db procps valgrind
   "$@"
 )
 
