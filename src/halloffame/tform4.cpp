@@ -12,6 +12,7 @@
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
+#include "platform/control_focus.h"
 #include "platform/fonts.h"
 
 namespace koldrix {
@@ -198,7 +199,7 @@ void TForm4::PaintBox2Paint() {
 void TForm4::LockNameField() {
   Edit1->setText(kBarredText);
   Edit1->setReadOnly(true);
-  BitBtn1->setEnabled(false);
+  EnableControl(BitBtn1, false);
 }
 
 void TForm4::DrawRowBands() {

@@ -3,8 +3,19 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace koldrix {
+
+namespace {
+
+// On a scaled screen the pointer stands on a fraction of a box pixel; it is in the
+// pixel that contains it, not in the nearest one.
+QPoint BoxPixel(const QPointF& at) {
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+}  // namespace
 
 SurfacePaintBox::SurfacePaintBox(QWidget* parent, Surface& surface) : QWidget(parent), surface_(surface) {
   // The box paints every pixel itself (the underlay where the surface is
@@ -38,7 +49,7 @@ void SurfacePaintBox::paintEvent(QPaintEvent* event) {
 
 void SurfacePaintBox::mouseMoveEvent(QMouseEvent* event) {
   if (OnMouseMove) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = BoxPixel(event->position());
     OnMouseMove(at.x(), at.y());
   }
 }
@@ -50,7 +61,7 @@ void SurfacePaintBox::mousePressEvent(QMouseEvent* event) {
 void SurfacePaintBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !leftPressed_) return;
   leftPressed_ = false;
-  if (rect().contains(event->position().toPoint()) && OnClick) OnClick();
+  if (rect().contains(BoxPixel(event->position())) && OnClick) OnClick();
 }
 
 }  // namespace koldrix

@@ -13,6 +13,7 @@
 #include "mainwindow/window_background.h"
 #include "mainwindow/widget_colours.h"
 #include "mainwindow/window_icon.h"
+#include "platform/control_focus.h"
 #include "platform/fonts.h"
 
 namespace koldrix {
@@ -49,6 +50,7 @@ TForm1::TForm1(TickClock* clock)
   setFont(MakeFont(kWindowFont));
   setWindowIcon(QIcon(PictureAsPixmap(DrawWindowIcon())));
   CreateControls();
+  new FocusKeeper(this);
   ConnectControls();
   CentreOnScreen();
   FormCreate();
@@ -136,7 +138,7 @@ void TForm1::FormPaint() {
   painter.drawImage(0, 0, background_.Image());
 }
 
-void TForm1::spelPaint() { boardDrawing_.DrawBoard(cells_); }
+void TForm1::spelPaint() { game_.spelPaint(); }
 
 void TForm1::progressbarPaint() { game_.engine().SearchProgress(2); }
 
