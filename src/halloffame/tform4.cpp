@@ -119,7 +119,7 @@ void TForm4::famebtnClick() {
   show();
   raise();
   activateWindow();
-  if (mainWindow_) mainWindow_->setEnabled(false);
+  if (mainWindow_) EnableControl(mainWindow_, false);
 }
 
 void TForm4::FormCreate() {
@@ -178,7 +178,7 @@ void TForm4::BitBtn5Click() {
 void TForm4::ShowMainWindow() {
   if (!mainWindow_) return;
   mainWindow_->show();
-  mainWindow_->setEnabled(true);
+  EnableControl(mainWindow_, true);
 }
 
 void TForm4::PaintBox1Paint() {

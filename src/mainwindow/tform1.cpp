@@ -13,7 +13,6 @@
 #include "mainwindow/window_background.h"
 #include "mainwindow/widget_colours.h"
 #include "mainwindow/window_icon.h"
-#include "platform/control_focus.h"
 #include "platform/fonts.h"
 
 namespace koldrix {
@@ -50,7 +49,6 @@ TForm1::TForm1(TickClock* clock)
   setFont(MakeFont(kWindowFont));
   setWindowIcon(QIcon(PictureAsPixmap(DrawWindowIcon())));
   CreateControls();
-  new FocusKeeper(this);
   ConnectControls();
   CentreOnScreen();
   FormCreate();

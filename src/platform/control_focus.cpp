@@ -1,11 +1,38 @@
 #include "platform/control_focus.h"
 
-#include <QApplication>
-#include <QEvent>
-
 namespace koldrix {
 
+namespace {
+
+KeptFocus& KeptFocusOf(QWidget* window) {
+  auto* kept = window->findChild<KeptFocus*>(QString(), Qt::FindDirectChildrenOnly);
+  return kept != nullptr ? *kept : *new KeptFocus(window);
+}
+
+// Qt, disabling a window, hands its focus from control to control until none is
+// left; what it had before is kept here.
+void EnableWindow(QWidget* window, bool enabled) {
+  if (enabled == window->isEnabled()) return;
+  KeptFocus& kept = KeptFocusOf(window);
+  if (!enabled) {
+    kept.control = window->focusWidget();
+    window->setEnabled(false);
+    return;
+  }
+  window->setEnabled(true);
+  QWidget* target = kept.control;
+  if (target == nullptr || !target->isEnabled() || !target->isVisible() || target->window() != window) target = window;
+  // In a window that is not active this only marks what its activation focuses.
+  target->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
 void EnableControl(QWidget* control, bool enabled) {
+  if (control->isWindow()) {
+    EnableWindow(control, enabled);
+    return;
+  }
   if (!enabled) {
     QWidget* window = control->window();
     const QWidget* focused = window->focusWidget();
@@ -14,32 +41,6 @@ void EnableControl(QWidget* control, bool enabled) {
     }
   }
   control->setEnabled(enabled);
-}
-
-FocusKeeper::FocusKeeper(QWidget* window) : QObject(window), window_(window) {
-  window_->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Remember(now); });
-}
-
-void FocusKeeper::Remember(QWidget* now) {
-  // While the window is disabled Qt hands the focus from control to control until
-  // none is left; none of that is the player's choice.
-  if (now != nullptr && now->window() == window_ && window_->isEnabled()) focused_ = now;
-}
-
-void FocusKeeper::GiveBack() {
-  QWidget* target = focused_;
-  if (target == nullptr || !target->isEnabled() || !target->isVisible() || target->window() != window_) {
-    target = window_;
-  }
-  // In a window that is not active yet this only marks the control that its
-  // activation focuses.
-  target->setFocus(Qt::OtherFocusReason);
-}
-
-bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::EnabledChange && window_->isEnabled()) GiveBack();
-  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace koldrix
