@@ -23,7 +23,7 @@ void RoundUserScaleFactor() {
 int WholeScaleFactor(const char* text) {
   bool ok = false;
   const double scale = QByteArray(text).trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(scale) || scale < 1.0) return 1;
+  if (!ok || std::isnan(scale) || scale < 1.0) return 1;
   if (scale >= kLargestFactor) return kLargestFactor;
   return static_cast<int>(std::floor(scale + 0.5));
 }
