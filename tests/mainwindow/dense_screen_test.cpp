@@ -56,11 +56,13 @@ int CountInPicture(const Surface& picture, QRgb colour) {
   return count;
 }
 
-// A pointer event at a point that a device pixel of the dense screen stands for.
+// A pointer event on a device pixel of the dense screen, as Qt hands it to a child
+// widget: its position there rounded to whole pixels, the one in the window exact.
 void MovePointer(QWidget* widget, QEvent::Type type, QPointF at) {
   const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
   const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-  QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+  const QPointF inWindow = at + QPointF(widget->mapTo(widget->window(), QPoint(0, 0)));
+  QMouseEvent event(type, QPointF(at.toPoint()), inWindow, widget->mapToGlobal(at), button, held, Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
 }
 
