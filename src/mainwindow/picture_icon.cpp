@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <cmath>
+#include <utility>
 
 namespace koldrix {
 
