@@ -29,7 +29,7 @@ class HofFileTest : public ::testing::Test {
   // A fresh module object, as at program start, loading as at the first display.
   HallOfFame& Load() {
     messages.shown.clear();
-    hof = std::make_unique<HallOfFame>(game, calendar, messages);
+    hof = std::make_unique<HallOfFame>(game, calendar, messages, clock);
     hof->PrepareHof(dir.Path());
     EXPECT_TRUE(hof->HofLoadPending);
     EXPECT_FALSE(hof->HofSavable);
@@ -63,11 +63,12 @@ class HofFileTest : public ::testing::Test {
   FakeHofGame game;
   FixedHofCalendar calendar{kToday};
   RecordingHofMessages messages;
+  SystemTickClock clock;
   std::unique_ptr<HallOfFame> hof;
 };
 
 TEST_F(HofFileTest, PathIsTheFileNameInTheGivenDirectory) {
-  HallOfFame fresh(game, calendar, messages);
+  HallOfFame fresh(game, calendar, messages, clock);
   fresh.PrepareHof("/");
   EXPECT_EQ(fresh.HofPath, fs::path("/dropwell.hof"));
   fresh.PrepareHof(dir.Path());
