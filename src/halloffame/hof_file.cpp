@@ -19,9 +19,10 @@ namespace {
 
 using HofBytes = std::span<const uint8_t, kHofFileSize>;
 
-// Another game may replace the file between our open and our lock; a few rounds of
-// opening it again settle that.
-constexpr int kOpenRounds = 8;
+// Another game may replace the file between our open and our lock: the save then
+// opens and locks it again, for as long as its patience lasts. The count of rounds
+// only bounds that when the clock given does not move.
+constexpr int kOpenRounds = 1000;
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -168,7 +169,10 @@ bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, c
     hold.KeepAlive();
     const HofLockResult lock = LockHofFile(file.Get(), hold, started);
     if (lock == HofLockResult::TimedOut) return false;
-    if (!StillAtPath(file.Get(), path, info)) continue;  // replaced while we waited: lock the new one
+    if (!StillAtPath(file.Get(), path, info)) {  // replaced while we waited: lock the new one
+      if (hold.Clock.TickCount() - started >= hold.LockPatienceMs) return false;
+      continue;
+    }
     if (!hold.MayRun(HofSaveStep::Locked)) return false;
 
     std::array<uint8_t, kHofFileSize> head{};
