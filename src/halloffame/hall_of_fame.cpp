@@ -45,12 +45,12 @@ void HallOfFame::LoadHof() {
   if (read.Result == HofFileRead::Read) HofSavable = AcceptHofImage(read.Size, head);
   if (!HofSavable) {
     ClearHof();
-    MarkInStep();
+    RememberTableOnFile();
     HofSavable = true;
     SaveHof();  // under the lock, a table that another game has saved meanwhile is taken instead
     return;
   }
-  MarkInStep();
+  RememberTableOnFile();
 }
 
 bool HallOfFame::SaveHof() {
@@ -61,7 +61,7 @@ bool HallOfFame::SaveHof() {
     return false;
   }
   HofTable = composed_;
-  MarkInStep();
+  RememberTableOnFile();
   return composedFromFile_;
 }
 
@@ -72,7 +72,7 @@ void HallOfFame::Compose(const HofFileRead& now, std::span<const uint8_t, kHofFi
   if (now.Result == HofFileRead::Read && HofFileSizeAcceptable(now.Size)) {
     koldrix::HofTable file;
     DecodeHofTable(head, file);
-    if (koldrix::VerifyHof(file) && !SameTable(file, inStep_)) {
+    if (koldrix::VerifyHof(file) && !SameTable(file, onFile_)) {
       // Another game has saved since: its table, with this run's new winners placed
       // into it by the same rule, in the order in which they were added.
       composed_ = file;
@@ -83,8 +83,8 @@ void HallOfFame::Compose(const HofFileRead& now, std::span<const uint8_t, kHofFi
   EncodeHofTable(composed_, out);
 }
 
-void HallOfFame::MarkInStep() {
-  inStep_ = HofTable;
+void HallOfFame::RememberTableOnFile() {
+  onFile_ = HofTable;
   newWinnerCount_ = 0;
 }
 

@@ -62,7 +62,7 @@ class HallOfFame final : private HofSaveComposer {
 
   void Compose(const HofFileRead& now, std::span<const uint8_t, kHofFileSize> head,
                std::span<uint8_t, kHofFileSize> out) override;
-  void MarkInStep();
+  void RememberTableOnFile();
 
   HofGamePort& game_;
   const HofCalendar& calendar_;
@@ -70,7 +70,7 @@ class HallOfFame final : private HofSaveComposer {
   // The table as this run last read it from the file or wrote it there, and the
   // winners placed since, in their order: what a save needs to add them to a table
   // that another game has saved meanwhile.
-  koldrix::HofTable inStep_;
+  koldrix::HofTable onFile_;
   std::array<NewWinner, kHofEntryCount> newWinners_{};
   int newWinnerCount_ = 0;
   koldrix::HofTable composed_;
