@@ -12,6 +12,7 @@
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
+#include "platform/control_focus.h"
 #include "platform/fonts.h"
 
 namespace koldrix {
@@ -37,7 +38,7 @@ void NameEdit::focusInEvent(QFocusEvent* event) {
   deselect();
 }
 
-TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar)
+TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar, TickClock* clock)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       PaintBox1{QRect(kTitleBoxLeft, kTitleBoxTop, kTitleBoxWidth, kTitleBoxHeight),
@@ -46,7 +47,7 @@ TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calend
                 Surface(kTableBoxWidth, kTableBoxHeight, kForm4Colour)},
       game_(game),
       mainWindow_(mainWindow),
-      hof_(game, calendar != nullptr ? *calendar : localCalendar_, *this),
+      hof_(game, calendar != nullptr ? *calendar : localCalendar_, *this, clock != nullptr ? *clock : systemClock_),
       form_(kForm4Width, kForm4Height, kForm4Colour) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("ere - galerij"));
@@ -118,7 +119,7 @@ void TForm4::famebtnClick() {
   show();
   raise();
   activateWindow();
-  if (mainWindow_) mainWindow_->setEnabled(false);
+  if (mainWindow_) EnableControl(mainWindow_, false);
 }
 
 void TForm4::FormCreate() {
@@ -150,9 +151,20 @@ void TForm4::BitBtn1Click() {
   hof_.InsertEntry(PageShown(), Latin1FromUtf16(name.toStdU16String()));
   DrawRowBands();
   DrawEntries();
-  hof_.SaveHof();
   LockNameField();
   game_.SetFameMark(0);
+  // The winner sees the row, the barred field and the crossed-out G before the save
+  // holds the thread, which on slow storage takes a while.
+  PaintNow();
+  if (hof_.SaveHof()) {  // another game saved winners meanwhile: show the table as saved
+    DrawRowBands();
+    DrawEntries();
+  }
+}
+
+void TForm4::PaintNow() {
+  repaint();
+  if (mainWindow_) mainWindow_->repaint();
 }
 
 bool TForm4::FormKeyPress(QChar key) {
@@ -177,7 +189,7 @@ void TForm4::BitBtn5Click() {
 void TForm4::ShowMainWindow() {
   if (!mainWindow_) return;
   mainWindow_->show();
-  mainWindow_->setEnabled(true);
+  EnableControl(mainWindow_, true);
 }
 
 void TForm4::PaintBox1Paint() {
@@ -198,7 +210,7 @@ void TForm4::PaintBox2Paint() {
 void TForm4::LockNameField() {
   Edit1->setText(kBarredText);
   Edit1->setReadOnly(true);
-  BitBtn1->setEnabled(false);
+  EnableControl(BitBtn1, false);
 }
 
 void TForm4::DrawRowBands() {
