@@ -1,7 +1,6 @@
 #pragma once
-// The board as the drawing reads it: the CellState of each cell. The game record
-// answers it; its CellAt has the same form as the engine's GameRecordView::CellAt,
-// so one class can serve both.
+// The board as the drawing reads it: the CellState of each cell, marked winning
+// discs included. The game record answers it through Game::CellAt.
 #include <array>
 #include <cstddef>
 #include <cstdint>
