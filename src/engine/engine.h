@@ -48,8 +48,7 @@ class Engine {
   void SetSearchDepth();
   uint8_t SearchMove(uint8_t entering);
 
-  // The computer's move as its turn makes it: the depth from the level, a search,
-  // and what it found.
+  // For tools and tests: the depth from the level, a search, and what it found.
   const SearchReport& Analyse();
   // What the last search found.
   const SearchReport& Report() const { return report_; }
