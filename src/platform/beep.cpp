@@ -1,9 +1,55 @@
 #include "platform/beep.h"
 
+#include <canberra.h>
+
 #include <QApplication>
 
 namespace koldrix {
 
-void Beep() { QApplication::beep(); }
+namespace {
+
+// libcanberra hands the sound to the sound service (or its own playing thread) and
+// returns; only opening the context waits, once, for the service to answer.
+class CanberraSounds final : public SoundService {
+ public:
+  ~CanberraSounds() override {
+    if (context_ != nullptr) ca_context_destroy(context_);
+  }
+
+  bool PlayEventSound(const char* eventId) override {
+    if (!opened_) Open();
+    if (context_ == nullptr) return false;
+    return ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId, nullptr) == CA_SUCCESS;
+  }
+
+ private:
+  void Open() {
+    opened_ = true;
+    if (ca_context_create(&context_) != CA_SUCCESS) {
+      context_ = nullptr;
+      return;
+    }
+    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "KOLDRIX 4.0N", CA_PROP_APPLICATION_ID,
+                            "nl.koldrix.Koldrix", nullptr);
+    if (ca_context_open(context_) != CA_SUCCESS) {
+      ca_context_destroy(context_);
+      context_ = nullptr;
+    }
+  }
+
+  ca_context* context_ = nullptr;
+  bool opened_ = false;
+};
+
+}  // namespace
+
+SoundService& DesktopSounds() {
+  static CanberraSounds sounds;
+  return sounds;
+}
+
+void Beep(SoundService& sounds) {
+  if (!sounds.PlayEventSound("bell")) QApplication::beep();
+}
 
 }  // namespace koldrix
