@@ -2,7 +2,9 @@
 """Plays a level-8 game with the analysis on in the game's real window on an X display
 and, all the while, pings the window the way a window manager does (_NET_WM_PING every
 50 ms). Reports how many pings were answered and the longest wait, overall, while the
-computer thinks and while its disc is revealed.
+computer thinks and while its disc is revealed. Then starts a new game and, while the
+computer holds the thread, asks the window manager's way to close the window: the
+game must end only once the computer's disc is down.
 
 Run by tools/ping-probe.sh, which starts Xvfb and sets DISPLAY. Usage:
     ping_probe.py PROGRAM WORKDIR [--bound MS]
@@ -48,6 +50,7 @@ class Probe:
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.wm_protocols = self.d.intern_atom("WM_PROTOCOLS")
         self.net_wm_ping = self.d.intern_atom("_NET_WM_PING")
+        self.wm_delete_window = self.d.intern_atom("WM_DELETE_WINDOW")
         self.app = subprocess.Popen([program], cwd=workdir, env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wid = subprocess.run(["xdotool", "search", "--sync", "--name", "^KOLDRIX 4.0N$"], check=True,
@@ -72,6 +75,12 @@ class Probe:
         self.window.send_event(event, event_mask=0)
         self.d.flush()
         self.sent[self.stamp] = (time.monotonic(), phase)
+
+    def ask_to_close(self):
+        event = protocol.event.ClientMessage(window=self.window, client_type=self.wm_protocols,
+                                             data=(32, [self.wm_delete_window, X.CurrentTime, 0, 0, 0]))
+        self.window.send_event(event, event_mask=0)
+        self.d.flush()
 
     def read_answers(self, timeout):
         ready, _, _ = select.select([self.d.fileno()], [], [], max(timeout, 0))
@@ -226,6 +235,34 @@ def play(probe):
     return turn, longest_turn
 
 
+def close_during_hold(probe):
+    """A new game, the player's first move, and while the computer's turn holds the
+    thread a close request: true when the game ended after its disc was down."""
+    for _ in range(2):  # "nieuw" back to the setup, then "start"
+        probe.click(START)
+        time.sleep(0.4)
+    probe.click((cell_origin(5, 1)[0] + 20, cell_origin(5, 1)[1] + 20))
+    end = time.monotonic() + 5
+    while probe.phase() != "thinking" and time.monotonic() < end:
+        time.sleep(0.01)
+    probe.ask_to_close()
+    disc_down_while_running = False
+    end = time.monotonic() + 5
+    while probe.app.poll() is None and time.monotonic() < end:
+        try:
+            cells, revealing = probe.board()
+        except Exception:  # the window went while it was read
+            break
+        if probe.app.poll() is None and sum(v != "." for v in cells.values()) == 2 and not revealing:
+            disc_down_while_running = True
+        time.sleep(0.01)
+    try:
+        probe.app.wait(timeout=3)
+    except subprocess.TimeoutExpired:
+        return False
+    return disc_down_while_running
+
+
 def report(probe, bound_ms):
     lines, failed = [], False
     for phase in ("all", "thinking", "revealing"):
@@ -250,9 +287,13 @@ def main():
         end = time.monotonic() + 2.0  # late answers still count; a lost one does not
         while len(probe.answered) < len(probe.sent) and time.monotonic() < end:
             probe.read_answers(0.05)
+        closed_after_hold = close_during_hold(probe)
     finally:
         probe.close()
     lines, failed = report(probe, args.bound)
+    lines.append("close request during the computer's turn: " +
+                 ("carried out after its disc was down" if closed_after_hold else "NOT carried out after the hold"))
+    failed = failed or not closed_after_hold
     print(f"player's moves {moves}; longest computer's turn (search and reveal) {longest_turn:.2f} s")
     print("\n".join(lines))
     if args.bound is not None:
