@@ -8,8 +8,10 @@ namespace koldrix {
 
 namespace {
 
-// libcanberra hands the sound to the sound service (or its own playing thread) and
-// returns; only opening the context waits, once, for the service to answer.
+// libcanberra hands the sound to the desktop's sound server and returns; only opening
+// the context waits, once, for the server to answer. Only its PulseAudio backend is
+// used (PipeWire serves that too): the others would play straight to a sound card,
+// which is no sound service, and report their failures on standard error.
 class CanberraSounds final : public SoundService {
  public:
   ~CanberraSounds() override {
@@ -31,7 +33,7 @@ class CanberraSounds final : public SoundService {
     }
     ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "KOLDRIX 4.0N", CA_PROP_APPLICATION_ID,
                             "nl.koldrix.Koldrix", nullptr);
-    if (ca_context_open(context_) != CA_SUCCESS) {
+    if (ca_context_set_driver(context_, "pulse") != CA_SUCCESS || ca_context_open(context_) != CA_SUCCESS) {
       ca_context_destroy(context_);
       context_ = nullptr;
     }

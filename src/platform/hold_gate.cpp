@@ -64,8 +64,8 @@ class HoldGate final : public QObject {
 
   void Pump() {
     if (pumping_) return;
-    // The filter installed last sees events first: the gate must come before the
-    // windows' own key preview.
+    // The filter installed last sees events first, and installing it again moves it
+    // to the front: the gate comes before the windows' own key preview.
     QCoreApplication::instance()->installEventFilter(this);
     pumping_ = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
