@@ -230,6 +230,8 @@ def play(probe):
             probe.click((left + 20, top + 20))
             turn += 1
             clicked = time.monotonic()
+        elif discs == 2 * turn - 2 and time.monotonic() - clicked > 3 and probe.phase() == "other":
+            turn -= 1  # the click was lost (the player's turn had not opened yet): again
         probe.serve(0.1, probe.phase)
     probe.serve(1.0)
     return turn, longest_turn
