@@ -87,7 +87,7 @@ uint8_t Engine::SearchMove(uint8_t entering) {
 
 enter : {
   ++nodes;
-  if ((nodes & (kKeepAliveNodes - 1)) == 0) clock_.KeepAlive();
+  if ((nodes & (kKeepAliveNodes - 1)) == 0) [[unlikely]] clock_.KeepAlive();
   ++p;
   PlyMove[p] = 0;
   PlyBeta[p] = (p == 3 && analysis) ? 20 : Tables.BoundToChild[PlyAlpha[p - 1]];
