@@ -9,8 +9,20 @@
 
 namespace koldrix {
 
-HallOfFame::HallOfFame(HofGamePort& game, const HofCalendar& calendar, HofMessageSink& messages)
-    : game_(game), calendar_(calendar), messages_(messages) {}
+namespace {
+
+bool SameTable(const HofTable& a, const HofTable& b) {
+  std::array<uint8_t, kHofFileSize> aBytes{};
+  std::array<uint8_t, kHofFileSize> bBytes{};
+  EncodeHofTable(a, aBytes);
+  EncodeHofTable(b, bBytes);
+  return aBytes == bBytes;
+}
+
+}  // namespace
+
+HallOfFame::HallOfFame(HofGamePort& game, const HofCalendar& calendar, HofMessageSink& messages, TickClock& clock)
+    : SaveHold{clock}, game_(game), calendar_(calendar), messages_(messages) {}
 
 void HallOfFame::PrepareHof(const std::filesystem::path& directory) {
   HofPath = directory / kHofFileName;
@@ -33,19 +45,47 @@ void HallOfFame::LoadHof() {
   if (read.Result == HofFileRead::Read) HofSavable = AcceptHofImage(read.Size, head);
   if (!HofSavable) {
     ClearHof();
+    RememberTableOnFile();
     HofSavable = true;
-    SaveHof();
+    SaveHof();  // under the lock, a table that another game has saved meanwhile is taken instead
+    return;
   }
+  RememberTableOnFile();
 }
 
-void HallOfFame::SaveHof() {
-  if (!HofSavable) return;
-  std::array<uint8_t, kHofFileSize> bytes{};
-  EncodeHofTable(HofTable, bytes);
-  if (!WriteHofFile(HofPath, bytes)) {
+bool HallOfFame::SaveHof() {
+  if (!HofSavable) return false;
+  if (!SaveHofFile(HofPath, *this, SaveHold)) {
     HofSavable = false;
     messages_.ShowMessage(kHofWriteFailure);
+    return false;
   }
+  HofTable = composed_;
+  RememberTableOnFile();
+  return composedFromFile_;
+}
+
+void HallOfFame::Compose(const HofFileRead& now, std::span<const uint8_t, kHofFileSize> head,
+                         std::span<uint8_t, kHofFileSize> out) {
+  composed_ = HofTable;
+  composedFromFile_ = false;
+  if (now.Result == HofFileRead::Read && HofFileSizeAcceptable(now.Size)) {
+    koldrix::HofTable file;
+    DecodeHofTable(head, file);
+    if (koldrix::VerifyHof(file) && !SameTable(file, onFile_)) {
+      // Another game has saved since: its table, with this run's new winners placed
+      // into it by the same rule, in the order in which they were added.
+      composed_ = file;
+      for (int i = 0; i < newWinnerCount_; ++i) PlaceHofEntry(composed_, newWinners_[i].Page, newWinners_[i].Entry);
+      composedFromFile_ = true;
+    }
+  }
+  EncodeHofTable(composed_, out);
+}
+
+void HallOfFame::RememberTableOnFile() {
+  onFile_ = HofTable;
+  newWinnerCount_ = 0;
 }
 
 void HallOfFame::ClearHof() {
@@ -67,7 +107,10 @@ void HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
   entry.Level = game_.Level();
   entry.Moves = game_.MoveCount();
   entry.Date = calendar_.Today();
-  PlaceHofEntry(HofTable, page, entry);
+  if (PlaceHofEntry(HofTable, page, entry) == 0) return;
+  // Kept for a save that finds another game's table; more than a whole table of
+  // winners between two saves happens only while saves are off.
+  if (newWinnerCount_ < kHofEntryCount) newWinners_[static_cast<size_t>(newWinnerCount_++)] = {page, entry};
 }
 
 std::filesystem::path CurrentDirectory() {

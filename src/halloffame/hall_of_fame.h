@@ -2,21 +2,27 @@
 // The hall-of-fame module: the table of winners, the file that keeps it between runs,
 // and the operations on both. One object lives for the whole run; the window drives
 // it, and it reaches the game, the date and the user only through hof_ports.h.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
 
 #include "halloffame/hof_entry.h"
+#include "halloffame/hof_file.h"
 #include "halloffame/hof_ports.h"
+#include "halloffame/hof_save_hold.h"
+#include "platform/tick_clock.h"
 
 namespace koldrix {
 
 inline constexpr std::string_view kHofFileName = "dropwell.hof";
 
-class HallOfFame {
+class HallOfFame final : private HofSaveComposer {
  public:
-  HallOfFame(HofGamePort& game, const HofCalendar& calendar, HofMessageSink& messages);
+  // The file access holds the thread: it calls `clock`'s keep-alive between its steps
+  // and while it waits for another game's save to finish.
+  HallOfFame(HofGamePort& game, const HofCalendar& calendar, HofMessageSink& messages, TickClock& clock);
 
   // At the window's creation: the file is `directory`/dropwell.hof (the directory
   // current at that moment); the first display of the window loads it.
@@ -26,7 +32,10 @@ class HallOfFame {
   // of 80 empty entries.
   void LoadHof();
   // Writes the whole table, while saves are on; a failure turns them off for the run.
-  void SaveHof();
+  // Another game may have saved winners since this one read the file: the save then
+  // places this run's new winners into the file's table instead, and returns true,
+  // as the table shown has changed.
+  bool SaveHof();
   void ClearHof();
   bool VerifyHof() const;
   // Places a winner with the game's Level and MoveCount and today's date. Does not save.
@@ -42,11 +51,30 @@ class HallOfFame {
   std::filesystem::path HofPath;
   bool HofLoadPending = false;
   bool HofSavable = false;
+  // How long a save waits for the lock, and a probe for tests; the clock is the one given.
+  HofSaveHold SaveHold;
 
  private:
+  struct NewWinner {
+    int Page = 0;
+    HofEntry Entry;
+  };
+
+  void Compose(const HofFileRead& now, std::span<const uint8_t, kHofFileSize> head,
+               std::span<uint8_t, kHofFileSize> out) override;
+  void RememberTableOnFile();
+
   HofGamePort& game_;
   const HofCalendar& calendar_;
   HofMessageSink& messages_;
+  // The table as this run last read it from the file or wrote it there, and the
+  // winners placed since, in their order: what a save needs to add them to a table
+  // that another game has saved meanwhile.
+  koldrix::HofTable onFile_;
+  std::array<NewWinner, kHofEntryCount> newWinners_{};
+  int newWinnerCount_ = 0;
+  koldrix::HofTable composed_;
+  bool composedFromFile_ = false;
 };
 
 // The process's current directory, or an empty path (the file name then stands

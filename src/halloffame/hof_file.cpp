@@ -7,116 +7,183 @@
 #include <cerrno>
 #include <string>
 
+#include "halloffame/hof_descriptor.h"
+#include "halloffame/hof_file_lock.h"
+#include "halloffame/hof_identity.h"
+#include "halloffame/hof_link_target.h"
+#include "halloffame/hof_temporary.h"
+
 namespace koldrix {
 
 namespace {
 
-bool ReadAll(int fd, uint8_t* data, size_t count) {
-  while (count > 0) {
-    const ssize_t got = read(fd, data, count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    data += got;
-    count -= static_cast<size_t>(got);
+using HofBytes = std::span<const uint8_t, kHofFileSize>;
+
+// Another game may replace the file between our open and our lock: the save then
+// opens and locks it again, for as long as its patience lasts. The count of rounds
+// only bounds that when the clock given does not move.
+constexpr int kOpenRounds = 1000;
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+HofFileRead ReadHofContent(int fd, std::array<uint8_t, kHofFileSize>& head) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || info.st_size < 0) return {HofFileRead::Failed, 0};
+  const auto size = static_cast<uint64_t>(info.st_size);
+  if (HofFileSizeAcceptable(size) && !ReadAllAt(fd, head.data(), head.size(), 0)) return {HofFileRead::Failed, 0};
+  return {HofFileRead::Read, size};
+}
+
+// For writing, and for reading too where the file allows it: the save reads it again
+// under the lock.
+Descriptor OpenForWriting(const std::filesystem::path& path, int create) {
+  const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | create;
+  Descriptor file(open(path.c_str(), O_RDWR | flags, 0666));
+  if (!file.Valid() && errno == EACCES) file.Reset(open(path.c_str(), O_WRONLY | flags, 0666));
+  return file;
+}
+
+bool IsLink(const std::filesystem::path& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool StillAtPath(int fd, const std::filesystem::path& path, struct stat& info) {
+  struct stat named {};
+  return fstat(fd, &info) == 0 && stat(path.c_str(), &named) == 0 && SameFile(info, named);
+}
+
+// The folder of the file that the path leads to, open, and the file's name in it.
+struct HofPlace {
+  Descriptor Directory;
+  std::string Name;
+
+  bool Open(const std::filesystem::path& path) {
+    const auto target = FollowLinks(path);
+    if (!target) return false;
+    Name = target->filename().string();
+    if (Name.empty() || Name == "." || Name == "..") return false;
+    const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
+    Directory.Reset(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!Directory.Valid()) Directory.Reset(open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return Directory.Valid();
   }
+
+  // Best effort: the rename or link has happened whether or not this reaches the disk now.
+  void Sync() const { fsync(Directory.Get()); }
+};
+
+bool WriteAndSync(HofTemporary& temporary, HofBytes bytes, const HofSaveHold& hold,
+                  int identityOf = -1, const struct stat* identity = nullptr) {
+  if (!hold.MayRun(HofSaveStep::WriteTemporary) || !WriteAllAt(temporary.Fd(), bytes.data(), bytes.size(), 0)) {
+    return false;
+  }
+  if (identity != nullptr &&
+      (!hold.MayRun(HofSaveStep::KeepIdentity) || !CopyFileIdentity(identityOf, *identity, temporary.Fd()))) {
+    return false;
+  }
+  hold.KeepAlive();
+  return hold.MayRun(HofSaveStep::SyncTemporary) && fsync(temporary.Fd()) == 0;
+}
+
+// A missing file (no link at the path) appears whole or not at all: a temporary with
+// the whole table is linked in under the file's name, which fails if another game has
+// made the file meanwhile.
+HofPublishResult CreateWhole(const std::filesystem::path& path, HofSaveComposer& composer, const HofSaveHold& hold) {
+  HofPlace place;
+  if (!place.Open(path)) return HofPublishResult::Failed;
+  std::array<uint8_t, kHofFileSize> head{};
+  std::array<uint8_t, kHofFileSize> bytes{};
+  composer.Compose({HofFileRead::Missing, 0}, head, bytes);
+  HofTemporary temporary(place.Directory.Get(), place.Name.c_str(), hold);
+  if (!temporary.Create(0666) || !WriteAndSync(temporary, bytes, hold)) return HofPublishResult::Failed;
+  hold.KeepAlive();
+  const HofPublishResult published = temporary.PublishAsNewFile();
+  if (published == HofPublishResult::Published) place.Sync();
+  return published;
+}
+
+// The temporary-and-rename route for a file that exists and is locked.
+bool ReplaceWhole(int fd, const struct stat& info, const std::filesystem::path& path, bool locked, HofBytes bytes,
+                  const HofSaveHold& hold) {
+  HofPlace place;
+  if (!place.Open(path)) return false;
+  struct stat there {};
+  if (fstatat(place.Directory.Get(), place.Name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(there, info)) {
+    return false;
+  }
+  if (locked) RemoveDeadTemporaries(place.Directory.Get(), place.Name.c_str());
+  if (info.st_nlink != 1) return false;  // its other names would go on showing the old table
+  hold.KeepAlive();
+  HofTemporary temporary(place.Directory.Get(), place.Name.c_str(), hold);
+  if (!temporary.Create(0600) || !WriteAndSync(temporary, bytes, hold, fd, &info)) return false;
+  hold.KeepAlive();
+  if (!temporary.ReplaceFile()) return false;
+  place.Sync();
   return true;
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t count) {
-  while (count > 0) {
-    const ssize_t put = write(fd, data, count);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data += put;
-    count -= static_cast<size_t>(put);
-  }
-  return true;
-}
-
-bool CloseChecked(int fd) { return close(fd) == 0 || errno == EINTR; }
-
-// The same bytes written straight into the existing file: the fallback when its
-// directory takes no new files. Overwriting blocks the file already has cannot run
-// out of space, so this is still all or nothing in practice.
-bool WriteInPlace(const std::filesystem::path& path, std::span<const uint8_t, kHofFileSize> bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
-  ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-  ok = ok && fsync(fd) == 0;
-  return CloseChecked(fd) && ok;
-}
-
-void SyncDirectory(const std::filesystem::path& directory) {
-  const int fd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // best effort: the rename itself has already happened
-  close(fd);
-}
-
-int CreateTemporary(const std::filesystem::path& tmp) {
-  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) {
-    unlink(tmp.c_str());  // left behind by an earlier run that died mid-save
-    fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  }
-  return fd;
+// The bytes straight into the file: overwriting blocks it already has needs no new
+// space. Longer files are cut to 2,880 bytes, which the load would not take otherwise.
+bool WriteInPlace(int fd, HofBytes bytes, const HofSaveHold& hold) {
+  return hold.MayRun(HofSaveStep::WriteInPlace) && WriteAllAt(fd, bytes.data(), bytes.size(), 0) &&
+         ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
 }
 
 }  // namespace
 
+bool HofSaveHold::MayRun(HofSaveStep step) const {
+  const int error = Probe != nullptr ? Probe->Before(step) : 0;
+  if (error == 0) return true;
+  errno = error;
+  return false;
+}
+
 HofFileRead ReadHofFile(const std::filesystem::path& path, std::array<uint8_t, kHofFileSize>& head) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) return {HofFileRead::Missing, 0};
-
-  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return {HofFileRead::Failed, 0};
-  HofFileRead result{HofFileRead::Failed, 0};
-  if (fstat(fd, &info) == 0 && info.st_size >= 0) {
-    const auto size = static_cast<uint64_t>(info.st_size);
-    if (!HofFileSizeAcceptable(size) || ReadAll(fd, head.data(), head.size())) result = {HofFileRead::Read, size};
-  }
-  close(fd);
-  return result;
+  const Descriptor file(open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!file.Valid()) return {HofFileRead::Failed, 0};
+  return ReadHofContent(file.Get(), head);
 }
 
-bool WriteHofFile(const std::filesystem::path& path, std::span<const uint8_t, kHofFileSize> bytes) {
-  // Whatever stands at the path must take writing, as an open for writing would
-  // demand: a read-only file or a directory there is a failure, and stays untouched.
-  struct stat old {};
-  bool existed = false;
-  const int probe = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
-  if (probe >= 0) {
-    existed = fstat(probe, &old) == 0;
-    close(probe);
-  } else if (errno != ENOENT) {
-    return false;
-  }
+bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, const HofSaveHold& hold) {
+  const uint32_t started = hold.Clock.TickCount();
+  hold.KeepAlive();
+  bool mayCreateWhole = true;
+  for (int round = 0; round < kOpenRounds; ++round) {
+    Descriptor file = OpenForWriting(path, 0);
+    if (!file.Valid() && errno == ENOENT) {
+      if (mayCreateWhole && !IsLink(path)) {
+        const HofPublishResult created = CreateWhole(path, composer, hold);
+        if (created == HofPublishResult::Published) return true;
+        if (created == HofPublishResult::Taken) continue;  // another game's file: lock it and add to it
+        mayCreateWhole = false;
+      }
+      // Through a link the system creates the file itself, with its own care for
+      // links in shared folders; without room for a temporary, as the plain create.
+      file = OpenForWriting(path, O_CREAT);
+    }
+    struct stat info {};
+    if (!file.Valid() || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    hold.KeepAlive();
+    const HofLockResult lock = LockHofFile(file.Get(), hold, started);
+    if (lock == HofLockResult::TimedOut) return false;
+    if (!StillAtPath(file.Get(), path, info)) {  // replaced while we waited: lock the new one
+      if (hold.Clock.TickCount() - started >= hold.LockPatienceMs) return false;
+      continue;
+    }
+    if (!hold.MayRun(HofSaveStep::Locked)) return false;
 
-  // Through a symbolic link the file it names is replaced, not the link.
-  std::filesystem::path target = path;
-  std::error_code error;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-    std::filesystem::path resolved = std::filesystem::canonical(path, error);
-    if (!error) target = resolved;
+    std::array<uint8_t, kHofFileSize> head{};
+    std::array<uint8_t, kHofFileSize> bytes{};
+    composer.Compose(ReadHofContent(file.Get(), head), head, bytes);
+    hold.KeepAlive();
+    if (ReplaceWhole(file.Get(), info, path, lock == HofLockResult::Held, bytes, hold)) return true;
+    hold.KeepAlive();
+    return WriteInPlace(file.Get(), bytes, hold);
   }
-
-  const std::filesystem::path tmp = target.string() + "." + std::to_string(getpid()) + ".tmp";
-  const int fd = CreateTemporary(tmp);
-  if (fd < 0) {
-    if (existed && (errno == EACCES || errno == EPERM)) return WriteInPlace(target, bytes);
-    return false;
-  }
-  if (existed) fchmod(fd, old.st_mode & 07777);
-  bool ok = WriteAll(fd, bytes.data(), bytes.size());
-  ok = ok && fsync(fd) == 0;
-  ok = CloseChecked(fd) && ok;
-  if (!ok || rename(tmp.c_str(), target.c_str()) != 0) {
-    unlink(tmp.c_str());
-    return false;
-  }
-  SyncDirectory(target.parent_path());
-  return true;
+  return false;
 }
 
 }  // namespace koldrix

@@ -1,12 +1,20 @@
 #pragma once
-// Reading and writing the hall-of-fame file whole. POSIX underneath: a save must reach
-// the disk whole or not at all, which needs fsync and rename.
+// Reading and writing the hall-of-fame file whole. POSIX underneath.
+//
+// A save opens the file for writing (that decides whether it may be written at all),
+// locks it, reads it again, lets its caller decide the bytes from what it holds now,
+// and then writes them to a temporary beside it that is renamed over it, so that a
+// crash leaves the old or the new table. Where that route fails (no space, a quota,
+// a rename refused) or would change the file's owner, group, mode or attributes, the
+// bytes are written in place instead, which needs no new space. Symbolic links are
+// followed to the file they name and are never replaced.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 
 #include "halloffame/hof_record.h"
+#include "halloffame/hof_save_hold.h"
 
 namespace koldrix {
 
@@ -21,10 +29,19 @@ struct HofFileRead {
 // when something is at the path but cannot be opened, sized or read.
 HofFileRead ReadHofFile(const std::filesystem::path& path, std::array<uint8_t, kHofFileSize>& head);
 
-// Replaces the file by exactly these 2,880 bytes. The bytes go to a temporary file
-// beside it, are flushed, and are renamed over it, so a crash leaves either the old
-// or the new file. False (and the file untouched) when something at the path cannot
-// be opened for writing, or when the new file cannot be written.
-bool WriteHofFile(const std::filesystem::path& path, std::span<const uint8_t, kHofFileSize> bytes);
+// Decides what a save writes, once it knows what the file holds at that moment.
+class HofSaveComposer {
+ public:
+  virtual ~HofSaveComposer() = default;
+  // `now` tells what the file holds (Missing for a file about to be created), with
+  // its first 2,880 bytes in `head` when its size is acceptable. Fills `out`.
+  virtual void Compose(const HofFileRead& now, std::span<const uint8_t, kHofFileSize> head,
+                       std::span<uint8_t, kHofFileSize> out) = 0;
+};
+
+// Saves the file as described above. False when the file could not be opened for
+// writing (it is then untouched), when the lock did not come within the patience,
+// or when the in-place write failed as well.
+bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, const HofSaveHold& hold);
 
 }  // namespace koldrix

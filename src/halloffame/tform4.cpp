@@ -39,7 +39,7 @@ void NameEdit::focusInEvent(QFocusEvent* event) {
   deselect();
 }
 
-TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar)
+TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar, TickClock* clock)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       PaintBox1{QRect(kTitleBoxLeft, kTitleBoxTop, kTitleBoxWidth, kTitleBoxHeight),
@@ -48,7 +48,7 @@ TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calend
                 Surface(kTableBoxWidth, kTableBoxHeight, kForm4Colour)},
       game_(game),
       mainWindow_(mainWindow),
-      hof_(game, calendar != nullptr ? *calendar : localCalendar_, *this),
+      hof_(game, calendar != nullptr ? *calendar : localCalendar_, *this, clock != nullptr ? *clock : systemClock_),
       form_(kForm4Width, kForm4Height, kForm4Colour) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("ere - galerij"));
@@ -152,9 +152,20 @@ void TForm4::BitBtn1Click() {
   hof_.InsertEntry(PageShown(), Latin1FromUtf16(name.toStdU16String()));
   DrawRowBands();
   DrawEntries();
-  hof_.SaveHof();
   LockNameField();
   game_.SetFameMark(0);
+  // The winner sees the row, the barred field and the crossed-out G before the save
+  // holds the thread, which on slow storage takes a while.
+  PaintNow();
+  if (hof_.SaveHof()) {  // another game saved winners meanwhile: show the table as saved
+    DrawRowBands();
+    DrawEntries();
+  }
+}
+
+void TForm4::PaintNow() {
+  repaint();
+  if (mainWindow_) mainWindow_->repaint();
 }
 
 bool TForm4::FormKeyPress(QChar key) {

@@ -16,6 +16,7 @@
 #include "halloffame/hof_date.h"
 #include "halloffame/hof_ports.h"
 #include "platform/surface.h"
+#include "platform/tick_clock.h"
 
 namespace koldrix {
 
@@ -46,8 +47,9 @@ class TForm4 final : public QWidget, private HofMessageSink {
 
  public:
   // `mainWindow` is disabled while this window is shown. Without a calendar the
-  // local date of the system is used.
-  TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar = nullptr);
+  // local date of the system is used. The file access calls `clock`'s keep-alive
+  // while it holds the thread; without a clock, a plain system clock is used.
+  TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calendar = nullptr, TickClock* clock = nullptr);
 
   // The main window's hall-of-fame button: shows this window, then disables the main window.
   void famebtnClick();
@@ -99,10 +101,12 @@ class TForm4 final : public QWidget, private HofMessageSink {
   void ShowPaintBox2();
   void ShowMainWindow();
   void SetPageShown(int page);
+  void PaintNow();
 
   HofGamePort& game_;
   QPointer<QWidget> mainWindow_;
   LocalHofCalendar localCalendar_;
+  SystemTickClock systemClock_;
   HallOfFame hof_;
   Surface form_;
   bool painting_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "halloffame/hof_ports.h"
+#include "halloffame/hof_save_hold.h"
 
 namespace koldrix::testing {
 
@@ -36,6 +37,31 @@ class RecordingHofMessages final : public HofMessageSink {
  public:
   void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
   std::vector<std::string> shown;
+};
+
+// Makes chosen steps of a save fail with chosen errors, and notes every step it is asked about.
+class FaultingSaveProbe final : public HofSaveProbe {
+ public:
+  struct Fault {
+    HofSaveStep step;
+    int error;
+  };
+  void Fail(HofSaveStep step, int error) { faults.push_back({step, error}); }
+  int Before(HofSaveStep step) override {
+    seen.push_back(step);
+    for (const Fault& fault : faults) {
+      if (fault.step == step) return fault.error;
+    }
+    return 0;
+  }
+  bool Saw(HofSaveStep step) const {
+    for (HofSaveStep s : seen) {
+      if (s == step) return true;
+    }
+    return false;
+  }
+  std::vector<Fault> faults;
+  std::vector<HofSaveStep> seen;
 };
 
 // A fresh directory under the system's temporary folder, removed with everything in it.

@@ -10,6 +10,7 @@
 #include "halloffame/hall_of_fame.h"
 #include "halloffame/hof_record.h"
 #include "hof_fakes.h"
+#include "hof_file_fixture.h"
 #include "hof_samples.h"
 
 namespace koldrix::testing {
@@ -17,27 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int32_t kToday = 45200;
-
-class HofFileTest : public ::testing::Test {
+class HofFileTest : public HofFileFixture {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(dir.Path().empty());
-    file = dir.Path() / "dropwell.hof";
-  }
-
-  // A fresh module object, as at program start, loading as at the first display.
-  HallOfFame& Load() {
-    messages.shown.clear();
-    hof = std::make_unique<HallOfFame>(game, calendar, messages);
-    hof->PrepareHof(dir.Path());
-    EXPECT_TRUE(hof->HofLoadPending);
-    EXPECT_FALSE(hof->HofSavable);
-    hof->LoadHof();
-    EXPECT_FALSE(hof->HofLoadPending);
-    return *hof;
-  }
-
   // The reset table, and the file written from it (the name bytes keep what they held).
   void ExpectResetFile() const {
     ExpectResetTable();
@@ -57,17 +39,10 @@ class HofFileTest : public ::testing::Test {
   void ExpectTable(const std::vector<uint8_t>& fileBytes) const {
     EXPECT_EQ(FileBytes(hof->HofTable), SignificantBytes(fileBytes));
   }
-
-  TempDirectory dir;
-  fs::path file;
-  FakeHofGame game;
-  FixedHofCalendar calendar{kToday};
-  RecordingHofMessages messages;
-  std::unique_ptr<HallOfFame> hof;
 };
 
 TEST_F(HofFileTest, PathIsTheFileNameInTheGivenDirectory) {
-  HallOfFame fresh(game, calendar, messages);
+  HallOfFame fresh(game, calendar, messages, *clock);
   fresh.PrepareHof("/");
   EXPECT_EQ(fresh.HofPath, fs::path("/dropwell.hof"));
   fresh.PrepareHof(dir.Path());
@@ -292,14 +267,6 @@ TEST_F(HofFileTest, WritableFileInALockedDirectoryIsStillSaved) {
   fs::permissions(dir.Path(), fs::perms::owner_all);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(ReadBytes(file), FileBytes(hof->HofTable));
-}
-
-TEST_F(HofFileTest, LeftoverTemporaryDoesNotStopTheSave) {
-  WriteBytes(fs::path(file.string() + "." + std::to_string(getpid()) + ".tmp"), {1, 2, 3});
-  Load();
-  EXPECT_TRUE(messages.shown.empty());
-  ExpectResetFile();
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

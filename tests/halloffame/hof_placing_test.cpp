@@ -95,7 +95,8 @@ class InsertEntryTest : public ::testing::Test {
   FakeHofGame game;
   FixedHofCalendar calendar{45123};
   RecordingHofMessages messages;
-  HallOfFame hof{game, calendar, messages};
+  SystemTickClock clock;
+  HallOfFame hof{game, calendar, messages, clock};
 };
 
 TEST_F(InsertEntryTest, TakesLevelMovesAndTodayFromOutside) {

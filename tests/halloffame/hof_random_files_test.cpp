@@ -128,7 +128,8 @@ TEST(HofRandomFilesTest, LoadsFromMemoryEndWithTheFileOrTheResetTable) {
   FakeHofGame game;
   FixedHofCalendar calendar{kToday};
   RecordingHofMessages messages;
-  HallOfFame hof(game, calendar, messages);
+  SystemTickClock clock;
+  HallOfFame hof(game, calendar, messages, clock);
   RandomFileMaker maker(20240611);
   for (int i = 0; i < 100000; ++i) {
     const RandomFile file = maker.Next();
@@ -145,11 +146,12 @@ TEST(HofRandomFilesTest, LoadsFromDiskEndWithTheFileOrTheResetTable) {
   FakeHofGame game;
   FixedHofCalendar calendar{kToday};
   RecordingHofMessages messages;
+  SystemTickClock clock;
   RandomFileMaker maker(99);
   for (int i = 0; i < 120; ++i) {
     const RandomFile file = maker.Next();
     WriteBytes(path, file.bytes);
-    HallOfFame hof(game, calendar, messages);
+    HallOfFame hof(game, calendar, messages, clock);
     hof.PrepareHof(dir.Path());
     hof.LoadHof();
     const std::vector<uint8_t> onDisk = ReadBytes(path);

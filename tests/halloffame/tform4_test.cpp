@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,23 @@ int FuchsiaPixels(QWidget* control) {
   return count;
 }
 
+// A clock whose keep-alive, which the file access calls from its first step on, runs
+// a chosen action once it is armed.
+class WatchingClock final : public TickClock {
+ public:
+  uint32_t TickCount() override { return ++now_; }
+  void KeepAlive() override {
+    if (!onFirstKeepAlive) return;
+    const std::function<void()> action = std::move(onFirstKeepAlive);
+    onFirstKeepAlive = nullptr;
+    action();
+  }
+  std::function<void()> onFirstKeepAlive;
+
+ private:
+  uint32_t now_ = 0;
+};
+
 class TForm4Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,7 +85,7 @@ class TForm4Test : public ::testing::Test {
   }
 
   TForm4& Create() {
-    form = std::make_unique<TForm4>(game, &mainWindow, &calendar);
+    form = std::make_unique<TForm4>(game, &mainWindow, &calendar, &clock);
     return *form;
   }
 
@@ -92,6 +111,7 @@ class TForm4Test : public ::testing::Test {
   fs::path previousDirectory;
   FakeHofGame game;
   FixedHofCalendar calendar{kToday};
+  WatchingClock clock;
   QWidget mainWindow;
   std::unique_ptr<TForm4> form;
 };
@@ -180,6 +200,64 @@ TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {
   EXPECT_TRUE(form->Hof().HofTable.At(5, 2).Empty()) << "one win, one name";
   QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
   EXPECT_EQ(form->PageShown(), 6) << "the arrows work again";
+}
+
+TEST_F(TForm4Test, RowBarredFieldAndMarkArePaintedBeforeTheSaveBegins) {
+  Create();
+  game.fameMark = 2;
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QApplication::processEvents();
+  QImage screenAtSave;
+  std::string fieldAtSave;
+  int markAtSave = -1;
+  clock.onFirstKeepAlive = [&] {
+    // What the window system has been given so far, without painting anything anew.
+    screenAtSave = form->screen()->grabWindow(form->winId()).toImage();
+    fieldAtSave = form->Edit1->text().toStdString();
+    markAtSave = game.fameMark;
+  };
+  form->Edit1->setText("Hanna");
+  QTest::keyClick(form->Edit1, Qt::Key_Return);
+
+  ASSERT_FALSE(screenAtSave.isNull()) << "the save was entered";
+  int rowPixels = 0;
+  for (int y = kTableBoxTop + 25; y < kTableBoxTop + 49; ++y) {
+    for (int x = kTableBoxLeft + 25; x <= kTableBoxLeft + kTableBoxWidth - 25; ++x) {
+      const QRgb pixel = screenAtSave.pixel(x, y);
+      rowPixels += RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)) == RankTextColour(1);
+    }
+  }
+  EXPECT_GT(rowPixels, 50) << "the new row is on the screen";
+  EXPECT_EQ(fieldAtSave, "   geen toegang");
+  const QRect field = form->Edit1->geometry();
+  EXPECT_EQ(screenAtSave.copy(field), form->Edit1->grab().toImage().convertToFormat(screenAtSave.format()))
+      << "the barred field is on the screen";
+  EXPECT_EQ(markAtSave, 0);
+  EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), FileBytes(form->Hof().HofTable));
+}
+
+TEST_F(TForm4Test, WinnersThatAnotherGameSavedMeanwhileAreShown) {
+  Create();
+  game.fameMark = 2;
+  game.level = 3;
+  game.moveCount = 30;
+  Open();
+  HofTable others;
+  for (HofEntry& entry : others.Entries) entry.Date = kToday;
+  others.At(0, 1) = MakeEntry("Ivo", 7, 12, kToday);
+  clock.onFirstKeepAlive = [&] {
+    const fs::path fresh = dir.Path() / "from-the-other-game";
+    WriteBytes(fresh, FileBytes(others));
+    fs::rename(fresh, dir.Path() / "dropwell.hof");
+  };
+  form->Edit1->setText("Jip");
+  QTest::keyClick(form->Edit1, Qt::Key_Return);
+  EXPECT_EQ(form->Hof().HofTable.At(0, 1).Name.View(), "Ivo");
+  EXPECT_EQ(form->Hof().HofTable.At(0, 2).Name.View(), "Jip");
+  EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), FileBytes(form->Hof().HofTable));
+  EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
+  EXPECT_GT(PixelsInBand(2, RankTextColour(2)), 50) << "this game's winner moved to rank 2 on the screen";
 }
 
 TEST_F(TForm4Test, NameTakesItsRankAmongEarlierWinners) {

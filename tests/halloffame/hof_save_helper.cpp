@@ -1,0 +1,131 @@
+// A game that only saves winners into a hall of fame, through the real load and save,
+// for the tests that run several of them at once or kill them mid-save.
+//
+//   koldrix_hof_save_helper race DIRECTORY TAG SEED COUNT LOG
+//     places COUNT random winners named TAG0, TAG1, ... at random moments; while each
+//     save holds the file's lock it appends "TAG INDEX PAGE LEVEL MOVES" to LOG, so
+//     LOG lists the saves in the order in which they took the lock.
+//   koldrix_hof_save_helper loop DIRECTORY FIRST COUNT
+//     after the load writes one byte to standard output, then saves LoopWinner(FIRST),
+//     LoopWinner(FIRST + 1), ... (COUNT of them, or until killed when COUNT is 0).
+//
+// Exit status 0 when every load and save went without a message.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <string>
+
+#include "halloffame/hall_of_fame.h"
+#include "hof_process_winners.h"
+
+namespace koldrix::testing {
+namespace {
+
+class HelperGame final : public HofGamePort {
+ public:
+  uint8_t MoveCount() const override { return moves; }
+  uint8_t Level() const override { return level; }
+  uint8_t Strategy() const override { return 0; }
+  uint8_t FameMark() const override { return 2; }
+  void SetFameMark(uint8_t) override {}
+  uint8_t moves = 0;
+  uint8_t level = 1;
+};
+
+class CountingMessages final : public HofMessageSink {
+ public:
+  void ShowMessage(std::string_view text) override {
+    ++count;
+    fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  int count = 0;
+};
+
+// Appends the save's line to the log once the save holds the lock.
+class LockOrderLog final : public HofSaveProbe {
+ public:
+  explicit LockOrderLog(const char* path) : fd_(open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {}
+  ~LockOrderLog() override { close(fd_); }
+  int Before(HofSaveStep step) override {
+    if (step == HofSaveStep::Locked && write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+      return EIO;
+    }
+    return 0;
+  }
+  std::string line;
+
+ private:
+  int fd_;
+};
+
+struct Helper {
+  HelperGame game;
+  FixedHofCalendar calendar{kProcessDay};
+  CountingMessages messages;
+  SystemTickClock clock;
+  HallOfFame hof{game, calendar, messages, clock};
+
+  explicit Helper(const char* directory) {
+    hof.PrepareHof(directory);
+    hof.LoadHof();
+  }
+
+  void Save(int page, const std::string& name, int level, int moves) {
+    game.level = static_cast<uint8_t>(level);
+    game.moves = static_cast<uint8_t>(moves);
+    hof.InsertEntry(page, name);
+    hof.SaveHof();
+  }
+};
+
+void PauseMicroseconds(long us) {
+  timespec pause{us / 1000000, (us % 1000000) * 1000};
+  nanosleep(&pause, nullptr);
+}
+
+int Race(const char* directory, const std::string& tag, unsigned seed, int count, const char* logPath) {
+  Helper helper(directory);
+  LockOrderLog log(logPath);
+  helper.hof.SaveHold.Probe = &log;
+  std::mt19937 random(seed);
+  for (int i = 0; i < count && helper.messages.count == 0; ++i) {
+    if (random() % 4 != 0) PauseMicroseconds(static_cast<long>(random() % 3000));
+    const int page = static_cast<int>(random() % 2);
+    const int level = 1 + static_cast<int>(random() % 8);
+    const int moves = 7 + static_cast<int>(random() % 57);
+    log.line = tag + " " + std::to_string(i) + " " + std::to_string(page) + " " + std::to_string(level) + " " +
+               std::to_string(moves) + "\n";
+    helper.Save(page, tag + std::to_string(i), level, moves);
+  }
+  return helper.messages.count == 0 ? 0 : 1;
+}
+
+int Loop(const char* directory, int first, int count) {
+  Helper helper(directory);
+  const char ready = 'r';
+  if (write(STDOUT_FILENO, &ready, 1) != 1) return 2;
+  for (int i = first; count == 0 || i < first + count; ++i) {
+    const ProcessWinner winner = LoopWinner(i);
+    helper.Save(winner.page, winner.name, winner.level, winner.moves);
+    if (helper.messages.count != 0) return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace koldrix::testing
+
+int main(int argc, char** argv) {
+  using namespace koldrix::testing;
+  if (argc == 7 && strcmp(argv[1], "race") == 0) {
+    return Race(argv[2], argv[3], static_cast<unsigned>(atoi(argv[4])), atoi(argv[5]), argv[6]);
+  }
+  if (argc == 5 && strcmp(argv[1], "loop") == 0) return Loop(argv[2], atoi(argv[3]), atoi(argv[4]));
+  fprintf(stderr, "usage: %s race DIRECTORY TAG SEED COUNT LOG | loop DIRECTORY FIRST COUNT\n", argv[0]);
+  return 2;
+}
