@@ -28,7 +28,7 @@ int RunGame(char* program_name, const std::function<void(TForm1&)>& on_shown) {
   TForm1 Form1(&clock);
   Taboutform aboutform(&Form1);
   aboutform.setWindowIcon(Form1.windowIcon());
-  TForm4 Form4(Form1.HofPort(), &Form1);
+  TForm4 Form4(Form1.HofPort(), &Form1, nullptr, &clock);
   Form4.setWindowIcon(Form1.windowIcon());
   Form1.ConnectWindows(&aboutform, &Form4);
 
