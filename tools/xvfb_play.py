@@ -3,8 +3,9 @@
 reading the board back from the screen, and takes the README's screenshots.
 
 Run by tools/screenshots.sh, which starts Xvfb and sets DISPLAY. Usage:
-    xvfb_play.py PROGRAM WORKDIR SHOTDIR
-The program is started in WORKDIR, so its hall-of-fame file lands there.
+    xvfb_play.py PROGRAM WORKDIR SHOTDIR [all|dense]
+The program is started in WORKDIR, so its hall-of-fame file lands there. "dense"
+runs only the part on a screen of twice the density (Xft.dpi 192, set with xrdb).
 """
 import os
 import random
@@ -13,6 +14,7 @@ import sys
 import time
 
 PROGRAM, WORKDIR, SHOTDIR = sys.argv[1:4]
+MODE = sys.argv[4] if len(sys.argv) > 4 else "all"
 CHECKS = []
 
 # Window points of the main window's controls (their middles).
@@ -37,14 +39,21 @@ def note(ok, what):
 
 
 class Window:
-    def __init__(self, name):
+    """A window of the game; points are in its own (factor 1) pixels, which the screen
+    shows as k x k device pixels."""
+
+    def __init__(self, name, k=1):
         self.id = run("xdotool", "search", "--sync", "--name", name).split()[0]
         info = run("xwininfo", "-id", self.id)
         field = lambda key: int(info.split(key)[1].split()[0])
         self.x, self.y = field("Absolute upper-left X:"), field("Absolute upper-left Y:")
         self.w, self.h = field("Width:"), field("Height:")
+        self.k = k
 
     def move(self, at):
+        self.move_device((self.k * at[0], self.k * at[1]))
+
+    def move_device(self, at):
         run("xdotool", "mousemove", "--window", self.id, str(at[0]), str(at[1]))
 
     def click(self, at, button=1):
@@ -68,6 +77,9 @@ class Screen:
         self.window = window
 
     def at(self, x, y):  # window point
+        return self.device(self.window.k * x, self.window.k * y)
+
+    def device(self, x, y):  # device pixel of the window
         i = 3 * ((self.window.y + y) * self.width + self.window.x + x)
         return tuple(self.pixels[i:i + 3])
 
@@ -196,11 +208,79 @@ def first_rank_written(hof):
     return sum(screen.at(x, y) != band for x in range(30, 490) for y in range(88 + 25 + 2, 88 + 25 + 22)) > 50
 
 
-def start_program():
+def start_program(k=1):
     app = subprocess.Popen([PROGRAM], cwd=WORKDIR, env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    main = Window("^KOLDRIX 4.0N$")
+    main = Window("^KOLDRIX 4.0N$", k)
     return app, main
+
+
+def stop_program(app):
+    app.terminate()
+    app.wait()
+
+
+def set_xft_dpi(dpi):
+    if dpi is None:
+        run("xrdb", "-remove")
+    else:
+        subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
+
+
+# The board inside its outermost pixel ring, which shows the window's noise.
+BOARD_INSIDE = [(8 + x, 3 + y) for y in range(1, 359) for x in range(1, 439)]
+
+
+def board_at_setup(k):
+    """The board's device pixels once the setup screen shows, and the window."""
+    app, main = start_program(k)
+    main.move(RESTING)
+    time.sleep(1.8)
+    screen = Screen(main)
+    pixels = {(x, y): [screen.device(k * x + i, k * y + j) for j in range(k) for i in range(k)] for x, y in BOARD_INSIDE}
+    return app, main, pixels
+
+
+def dense_session():
+    """A screen of twice the density: Xft.dpi 192 makes every pixel 2 x 2."""
+    rng = random.Random(7)
+    for dpi, size in ((120, (585, 428)), (144, (1170, 856))):  # 1.25 rounds to 1, 1.5 to 2
+        set_xft_dpi(dpi)
+        app, main = start_program()
+        note((main.w, main.h) == size, f"Xft.dpi {dpi}: main window {main.w} x {main.h}")
+        stop_program(app)
+
+    set_xft_dpi(None)
+    app, main, plain = board_at_setup(1)
+    stop_program(app)
+    set_xft_dpi(192)
+    app, main, dense = board_at_setup(2)
+    note((main.w, main.h) == (1170, 856), f"Xft.dpi 192: main window {main.w} x {main.h}")
+    doubled = all(block == [plain[p][0]] * 4 for p, block in dense.items())
+    note(doubled, "Xft.dpi 192: every board pixel is its factor-1 pixel as a 2 x 2 block")
+
+    # The pointer on the last device pixel of a cell's middle square marks it. It
+    # comes from the next column, as a hand moves it (the first event after the
+    # pointer enters the board is Qt's own, with the position rounded).
+    main.click(ANALYSE)
+    main.click(START)
+    time.sleep(0.5)
+    main.move(cell_point(6, 1, 20, 20))
+    time.sleep(0.1)
+    corner = (2 * cell_point(5, 1, 28, 28)[0] + 1, 2 * cell_point(5, 1, 28, 28)[1] + 1)
+    main.move_device(corner)
+    time.sleep(0.2)
+    run("xdotool", "click", "1")
+    board = wait_for_discs(main, 2)
+    note(board[(5, 1)] == "X", "Xft.dpi 192: a click on the middle square's last device pixel drops there")
+    board = play_game(main, rng, stop=lambda board: sum(heights(board).values()) >= 8)
+    free = heights(board)
+    column = next(c for c in (4, 6, 3, 7, 5) if free[c] < 7)
+    main.move(cell_point(column, free[column] + 1, 20, 20))
+    time.sleep(0.3)
+    main.save("midgame-factor2.png")
+    stop_program(app)
+    set_xft_dpi(None)
 
 
 def main_session():
@@ -322,7 +402,9 @@ def main_session():
 
 
 if __name__ == "__main__":
-    main_session()
+    if MODE != "dense":
+        main_session()
+    dense_session()
     failed = [what for ok, what in CHECKS if not ok]
     print(f"{len(CHECKS) - len(failed)} of {len(CHECKS)} checks passed")
     sys.exit(1 if failed else 0)

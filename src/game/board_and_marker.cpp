@@ -22,6 +22,13 @@ void Game::ClearBoard() {
   window_.DrawBoard();
 }
 
+// The record never holds the marker, so a repaint of the board would lose it while
+// it still marks where a click drops the disc.
+void Game::spelPaint() {
+  window_.DrawBoard();
+  if (AwaitingPlayerMove && MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, kMarkerPicture);
+}
+
 uint8_t Game::CellAtPoint(int& x, int& y) const {
   const int column = x / kCellSize;
   const int row = kRows + 1 - y / kCellSize;

@@ -80,6 +80,7 @@ class Game {
   // --- Board, marker, hall-of-fame mark ---
   void SetFameMark(uint8_t mark);
   void ClearBoard();
+  void spelPaint();  // the whole board from the record, and the marker while the player is to move
   uint8_t CellAtPoint(int& x, int& y) const;  // x, y in board pixels; bits 1 on board, 2 near middle, 4 next free
   void spelMouseMove(int x, int y);
 

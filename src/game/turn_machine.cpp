@@ -216,6 +216,8 @@ bool Game::FormKeyPress(char32_t key) {
     if (ColumnHeights[column] == kRows) {
       window_.Beep();
     } else {
+      // A marker in another column would stay behind: the disc covers only its own.
+      if (MarkedColumn != column) RemoveMarker();
       MarkedColumn = column;
       MarkedRow = ColumnHeights[column] + 1;
       AwaitingPlayerMove = 0;

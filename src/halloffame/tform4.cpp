@@ -13,6 +13,7 @@
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
+#include "platform/control_focus.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
 
@@ -120,7 +121,7 @@ void TForm4::famebtnClick() {
   show();
   raise();
   activateWindow();
-  if (mainWindow_) mainWindow_->setEnabled(false);
+  if (mainWindow_) EnableControl(mainWindow_, false);
 }
 
 void TForm4::FormCreate() {
@@ -190,7 +191,7 @@ void TForm4::BitBtn5Click() {
 void TForm4::ShowMainWindow() {
   if (!mainWindow_) return;
   mainWindow_->show();
-  mainWindow_->setEnabled(true);
+  EnableControl(mainWindow_, true);
 }
 
 void TForm4::PaintBox1Paint() {
@@ -211,7 +212,7 @@ void TForm4::PaintBox2Paint() {
 void TForm4::LockNameField() {
   Edit1->setText(kBarredText);
   Edit1->setReadOnly(true);
-  BitBtn1->setEnabled(false);
+  EnableControl(BitBtn1, false);
 }
 
 void TForm4::DrawRowBands() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "help/help_design_data.h"
+#include "platform/control_focus.h"
 
 namespace koldrix {
 
@@ -108,7 +109,7 @@ void Taboutform::InfoBtnClick() {
   show();
   raise();
   activateWindow();
-  if (form1_) form1_->setEnabled(false);
+  if (form1_) EnableControl(form1_, false);
 }
 
 void Taboutform::FormActivate() {
@@ -119,7 +120,7 @@ void Taboutform::FormActivate() {
 void Taboutform::BitBtn1Click() {
   hide();
   if (form1_) {
-    form1_->setEnabled(true);
+    EnableControl(form1_, true);
     form1_->show();
     form1_->raise();
   }

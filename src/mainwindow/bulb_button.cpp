@@ -10,7 +10,7 @@ namespace koldrix {
 
 BulbButton::BulbButton(QWidget* parent) : QToolButton(parent) {
   const std::array<Surface, 4> bulbs = DrawBulbPictures();
-  for (size_t i = 0; i < bulbs.size(); ++i) pictures_[i] = PictureAsPixmap(bulbs[i]);
+  for (size_t i = 0; i < bulbs.size(); ++i) pictures_[i] = PictureIcon(bulbs[i]);
   setCheckable(true);
   setAutoRaise(false);
   setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
@@ -18,7 +18,7 @@ BulbButton::BulbButton(QWidget* parent) : QToolButton(parent) {
   setIconSize(QSize(kBulbPictureSize, kBulbPictureSize));
   // The style lays out text beside an icon only when the button has one; the
   // picture for the state replaces it when painting.
-  setIcon(QIcon(Picture(BulbImage::Up)));
+  setIcon(Picture(BulbImage::Up));
 }
 
 BulbImage BulbButton::ShownImage() const {
@@ -31,7 +31,7 @@ void BulbButton::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
   QStyleOptionToolButton option;
   initStyleOption(&option);
-  option.icon = QIcon(Picture(ShownImage()));
+  option.icon = Picture(ShownImage());
   painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 

@@ -2,7 +2,7 @@
 // The analysis button: a toggle that each click puts down or up, showing one of its
 // four bulb pictures beside its caption (up, disabled, pressed while the mouse
 // holds it, down). It reports the release of the mouse button after the toggle.
-#include <QPixmap>
+#include <QIcon>
 #include <QToolButton>
 #include <array>
 #include <functional>
@@ -19,7 +19,7 @@ class BulbButton final : public QToolButton {
 
   // The picture for the button's present state.
   BulbImage ShownImage() const;
-  const QPixmap& Picture(BulbImage image) const { return pictures_[static_cast<size_t>(image)]; }
+  const QIcon& Picture(BulbImage image) const { return pictures_[static_cast<size_t>(image)]; }
 
   std::function<void()> OnMouseUp;
 
@@ -28,7 +28,7 @@ class BulbButton final : public QToolButton {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  std::array<QPixmap, 4> pictures_;
+  std::array<QIcon, 4> pictures_;
 };
 
 }  // namespace koldrix

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/hold_gate.h"
 
@@ -48,7 +49,7 @@ void SurfacePaintBox::paintEvent(QPaintEvent* event) {
 
 void SurfacePaintBox::mouseMoveEvent(QMouseEvent* event) {
   if (OnMouseMove) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PixelAt(*event);
     OnMouseMove(at.x(), at.y());
   }
 }
@@ -60,7 +61,18 @@ void SurfacePaintBox::mousePressEvent(QMouseEvent* event) {
 void SurfacePaintBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !leftPressed_) return;
   leftPressed_ = false;
-  if (rect().contains(event->position().toPoint()) && OnClick) OnClick();
+  if (rect().contains(PixelAt(*event)) && OnClick) OnClick();
+}
+
+// Qt hands a child widget the pointer's position rounded to whole pixels of the box;
+// on a scaled screen the pointer stands on a fraction of one, which the event's
+// position in the window keeps (unless Qt made the event up, without one). The
+// pointer is in the pixel that contains it, not in the nearest one.
+QPoint SurfacePaintBox::PixelAt(const QMouseEvent& event) const {
+  QPointF at = event.position();
+  const QPointF inWindow = event.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+  if (std::abs(inWindow.x() - at.x()) <= 0.5 && std::abs(inWindow.y() - at.y()) <= 0.5) at = inWindow;
+  return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
 }  // namespace koldrix

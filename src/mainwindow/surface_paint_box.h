@@ -39,6 +39,8 @@ class SurfacePaintBox final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QPoint PixelAt(const QMouseEvent& event) const;
+
   Surface& surface_;
   const Surface* underlay_ = nullptr;
   bool painting_ = false;

@@ -149,7 +149,7 @@ void TForm1::FormPaint() {
   painter.drawImage(0, 0, background_.Image());
 }
 
-void TForm1::spelPaint() { boardDrawing_.DrawBoard(cells_); }
+void TForm1::spelPaint() { game_.spelPaint(); }
 
 void TForm1::progressbarPaint() { game_.engine().SearchProgress(2); }
 

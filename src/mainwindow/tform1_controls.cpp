@@ -99,7 +99,7 @@ void TForm1::CreateControls() {
   for (ArrowButton* arrow : {UpBtn, DownBtn, StratUp, StratDown}) arrow->setEnabled(false);
 
   TerugBtn = Place(new QPushButton(this), "TerugBtn", 464, 384, 33, 41);
-  TerugBtn->setIcon(QIcon(PictureAsPixmap(DrawTakeBackPicture())));
+  TerugBtn->setIcon(PictureIcon(DrawTakeBackPicture()));
   TerugBtn->setIconSize(QSize(kTakeBackPictureSize, kTakeBackPictureSize));
   TerugBtn->setToolTip(QStringLiteral("zet terug"));
 

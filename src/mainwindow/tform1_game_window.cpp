@@ -5,6 +5,7 @@
 #include "mainwindow/tform1.h"
 #include "mainwindow/widget_colours.h"
 #include "platform/beep.h"
+#include "platform/control_focus.h"
 
 namespace koldrix {
 
@@ -50,7 +51,7 @@ void TForm1::SetHint(GameControl control, std::string_view text) {
 }
 
 void TForm1::SetEnabled(GameControl control, bool enabled) {
-  if (QWidget* widget = Control(control)) widget->setEnabled(enabled);
+  if (QWidget* widget = Control(control)) EnableControl(widget, enabled);
 }
 
 void TForm1::SelectBeginkeuzeItem(int item) { beginkeuze->setCurrentIndex(item); }
@@ -68,8 +69,8 @@ QRect TForm1::CellRect(int column, int row) const {
   return QRect(kCellSize * column, 320 - kCellSize * row, kCellSize, kCellSize);
 }
 
-// Drawing asked for by the game goes straight to the screen: a paint of the box
-// would redraw the board from the record, which never holds the column marker.
+// Drawing asked for by the game goes straight to the screen, without a paint of the
+// box (which would ask the game to draw the whole board again).
 void TForm1::DrawBoard() {
   boardDrawing_.DrawBoard(cells_);
   spel->Present();
@@ -88,7 +89,7 @@ void TForm1::RevealCell(int column, int row, uint8_t code) {
   spelCanvas_.SetPresent(nullptr);
 }
 
-void TForm1::DrawFameButton(uint8_t mark) { famebtn->setIcon(QIcon(PictureAsPixmap(DrawFamePicture(mark)))); }
+void TForm1::DrawFameButton(uint8_t mark) { famebtn->setIcon(PictureIcon(DrawFamePicture(mark))); }
 
 void TForm1::Beep() { koldrix::Beep(sounds_); }
 

@@ -17,6 +17,9 @@ QFont BaseFont(const FontSpec& request) {
   QFont font(InstalledFamily(request.face));
   font.setBold(request.bold);
   font.setStyleStrategy(QFont::NoAntialias);
+  // Qt drops the hinting on a scaled screen; pinned, the glyphs in the pictures are
+  // the same at every scale (slight hinting, the system's usual setting).
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

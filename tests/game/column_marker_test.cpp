@@ -87,6 +87,53 @@ TEST_F(ColumnMarker, NoMarkerOffTheNextFreeCellOrInAFullColumn) {
   }
 }
 
+// A digit moves wherever the marker stands: a marker in another column is put back
+// to the empty hole before the disc drops; in the key's own column the disc covers it.
+struct DigitCase {
+  int markerColumn;  // 0: no marker shown
+  int key;
+  std::vector<DrawCall> beforeTheDrop;
+};
+
+class DigitKeyMove : public ColumnMarker, public ::testing::WithParamInterface<DigitCase> {};
+
+TEST_P(DigitKeyMove, LeavesNoMarkerBehind) {
+  const DigitCase& tc = GetParam();
+  if (tc.markerColumn != 0) game.spelMouseMove(X(tc.markerColumn), Y(game.ColumnHeights[tc.markerColumn] + 1));
+  Drawn();
+  const int row = game.ColumnHeights[tc.key] + 1;
+  EXPECT_TRUE(game.FormKeyPress(static_cast<char32_t>(U'0' + tc.key)));
+  std::vector<DrawCall> expected = tc.beforeTheDrop;
+  expected.push_back({DrawCall::Cell, tc.key, row, 3});
+  EXPECT_EQ(Drawn(), expected);
+  EXPECT_EQ(game.Board[tc.key][row], 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkerShownOrNot, DigitKeyMove,
+                         ::testing::Values(DigitCase{6, 2, {{DrawCall::Cell, 6, 1, 0}}},  // in another column
+                                           DigitCase{4, 4, {}},                            // in the key's column
+                                           DigitCase{0, 2, {}}));                          // none
+
+// A repaint draws the board from the record, then the marker again while it still
+// says where a click drops the disc.
+TEST_F(ColumnMarker, ARepaintDrawsTheMarkerAgainWhileThePlayerIsToMove) {
+  const std::vector<DrawCall> board_only{{DrawCall::Board, 0, 0, 0}};
+  game.spelPaint();
+  EXPECT_EQ(Drawn(), board_only);  // no marker shown yet
+
+  game.spelMouseMove(X(4), Y(3));
+  Drawn();
+  game.spelPaint();
+  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Board, 0, 0, 0}, {DrawCall::Cell, 4, 3, 1}}));
+  game.spelClick();  // the disc drops where the repainted marker stood
+  EXPECT_EQ(game.Board[4][3], 3);
+
+  // Once the move is made, the disc stands where the marker was.
+  Drawn();
+  game.spelPaint();
+  EXPECT_EQ(Drawn(), board_only);
+}
+
 TEST_F(ColumnMarker, NothingWhileNoMoveIsAwaited) {
   EXPECT_TRUE(game.FormKeyPress(U'1'));  // the player's move; the computer's turn is armed
   Drawn();

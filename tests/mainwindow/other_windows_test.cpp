@@ -1,44 +1,12 @@
 // The help and hall-of-fame windows, opened from the main window's buttons: while
 // either is shown the main window takes no input, and its step timer runs on.
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
-
-#include "form1_fixture.h"
-#include "halloffame/tform4.h"
-#include "help/aboutform.h"
+#include "windows_fixture.h"
 
 namespace koldrix::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-class OtherWindowsTest : public Form1Test {
+class OtherWindowsTest : public ThreeWindowsTest {
  protected:
-  void SetUp() override {
-    // The hall of fame keeps its file where the program was started.
-    std::string pattern = (fs::temp_directory_path() / "koldrix-form1-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
-    previous = fs::current_path();
-    fs::current_path(directory);
-
-    Form1Test::SetUp();
-    aboutform = std::make_unique<Taboutform>(form.get());
-    form4 = std::make_unique<TForm4>(form->HofPort(), form.get());
-    form->ConnectWindows(aboutform.get(), form4.get());
-  }
-
-  void TearDown() override {
-    form4.reset();
-    aboutform.reset();
-    form.reset();
-    fs::current_path(previous);
-    std::error_code ignored;
-    fs::remove_all(directory, ignored);
-  }
-
   // A move tried by key and by mouse while the main window should take none.
   void ExpectNoMoveTaken() {
     const uint8_t moves = game().MoveCount;
@@ -48,10 +16,6 @@ class OtherWindowsTest : public Form1Test {
     EXPECT_EQ(game().MoveCount, moves);
     EXPECT_EQ(game().ColumnHeights[5] + game().ColumnHeights[6], 0);
   }
-
-  fs::path directory, previous;
-  std::unique_ptr<Taboutform> aboutform;
-  std::unique_ptr<TForm4> form4;
 };
 
 TEST_F(OtherWindowsTest, TheHallOfFameBarsTheMarkWhenItIsCreated) {

@@ -53,6 +53,22 @@ TEST_F(Form1WiringTest, MarkerFollowsThePointerOntoTheNextFreeCellAndLeavesWithI
   EXPECT_EQ(game().Board[5][row5], 3);
 }
 
+TEST_F(Form1WiringTest, TheMarkerOutlivesARepaintAndGoesWithADigitKeyMove) {
+  ToSetup();
+  StartGame(0);
+  const QPoint markerAt = WindowMiddle(6, 1);
+  SendMouse(form->spel, QEvent::MouseMove, CellMiddle(6, 1));
+  for (QWidget* repainted : {static_cast<QWidget*>(form->spel), static_cast<QWidget*>(form.get())}) {
+    repainted->repaint();
+    EXPECT_EQ(ScreenPixel(markerAt.x(), markerAt.y()), kMarkerMiddle) << repainted->objectName().toStdString();
+  }
+  // The digit moves in another column; the marker does not stay behind.
+  MoveByKey(2);
+  EXPECT_EQ(game().Board[2][1], 3);
+  EXPECT_EQ(ScreenPixel(markerAt.x(), markerAt.y()), kHoleMiddle);
+  EXPECT_EQ(form->BoardSurface().Pixel(markerAt.x() - kSpelLeft, markerAt.y() - kSpelTop), kHoleMiddle);
+}
+
 TEST_F(Form1WiringTest, ProgressBarShowsEveryStepThenOnePixelLessAfterARepaint) {
   ToSetup();
   const Surface emptyBar = form->ProgressBarSurface();  // the frame alone, as setup drew it
