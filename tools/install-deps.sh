@@ -8,7 +8,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  xvfb xdotool x11-utils x11-xserver-utils imagemagick
+  libcanberra-dev
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
   dpkg-dev file desktop-file-utils appstream time man-db procps valgrind
   "$@"
 )

@@ -14,6 +14,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=OFF
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# A bench with a guard, not a timed test: a level-8 game in the real window on Xvfb,
+# pinged as a window manager does. The bound is loose so that a busy machine passes;
+# on a quiet one every answer comes within a tenth of it.
+bash tools/ping-probe.sh build/koldrix --bound 1000
 # The Debian package must build too: build/package/koldrix_<version>_<arch>.deb
 (cd build && cpack -G DEB >/dev/null && ls package/*.deb)
 

@@ -6,6 +6,8 @@
 #include "help/aboutform.h"
 #include "mainwindow/tform1.h"
 #include "platform/fonts.h"
+#include "platform/hold_gate.h"
+#include "platform/keep_alive_clock.h"
 #include "platform/qt_environment.h"
 
 namespace koldrix {
@@ -18,10 +20,15 @@ int RunGame(char* program_name, const std::function<void(TForm1&)>& on_shown) {
   QApplication app(toolkit_argc, toolkit_argv);
   InstallFontSubstitutions();
 
-  TForm1 Form1;
+  // While the search, a reveal or the hall of fame's file access holds the thread,
+  // the windows keep answering the window system.
+  SystemTickClock systemClock;
+  KeepAliveClock clock(systemClock, PumpWindowSystem);
+
+  TForm1 Form1(&clock);
   Taboutform aboutform(&Form1);
   aboutform.setWindowIcon(Form1.windowIcon());
-  TForm4 Form4(Form1.HofPort(), &Form1);
+  TForm4 Form4(Form1.HofPort(), &Form1, nullptr, &clock);
   Form4.setWindowIcon(Form1.windowIcon());
   Form1.ConnectWindows(&aboutform, &Form4);
 

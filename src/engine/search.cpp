@@ -161,7 +161,7 @@ void Engine::RunSearch(bool analysis) {
 
 enter : {
   ++nodes;
-  if ((nodes & (kKeepAliveNodes - 1)) == 0) clock_.KeepAlive();
+  if ((nodes & (kKeepAliveNodes - 1)) == 0) [[unlikely]] clock_.KeepAlive();
   PlyState* const entered = node + 1;
   assert(entered->Index + 3 < kMaxPly);
   uint8_t entered_beta = entered->EntryBeta[alpha];

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -14,6 +15,7 @@
 #include "halloffame/latin1_text.h"
 #include "platform/control_focus.h"
 #include "platform/fonts.h"
+#include "platform/hold_gate.h"
 
 namespace koldrix {
 
@@ -239,7 +241,12 @@ void TForm4::ShowPaintBox2() {
   if (!painting_) update(PaintBox2.Bounds);
 }
 
-void TForm4::paintEvent(QPaintEvent*) {
+void TForm4::paintEvent(QPaintEvent* event) {
+  if (InsideHold()) {  // the table may be half loaded: show what was drawn, draw anew afterwards
+    QPainter(this).drawImage(event->rect(), form_.Image(), event->rect());
+    RepaintAfterHold(this, event->region());
+    return;
+  }
   painting_ = true;
   form_.Fill(kForm4Colour);
   PaintBox1Paint();

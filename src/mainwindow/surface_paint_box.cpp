@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/hold_gate.h"
+
 namespace koldrix {
 
 SurfacePaintBox::SurfacePaintBox(QWidget* parent, Surface& surface) : QWidget(parent), surface_(surface) {
@@ -25,7 +27,15 @@ void SurfacePaintBox::Present(const QRect& area) {
 
 void SurfacePaintBox::paintEvent(QPaintEvent* event) {
   painting_ = true;
-  if (!presenting_ && OnPaint) OnPaint();
+  if (!presenting_ && OnPaint) {
+    // Inside a hold the handler would draw out of turn: show the surface as it
+    // stands, and let the handler paint once the hold is over.
+    if (InsideHold()) {
+      RepaintAfterHold(this, event->region());
+    } else {
+      OnPaint();
+    }
+  }
   QPainter painter(this);
   const QRect area = event->rect();
   if (underlay_ != nullptr) {

@@ -3,6 +3,8 @@
 // toolkit runs the box's paint handler first (which draws the surface anew), then
 // copies the surface to the screen. Present() shows the surface as it stands, at
 // once and without the paint handler, for drawing done while the thread is held.
+// A paint while the window system is served during a hold also only shows the
+// surface; the paint handler then runs once the hold is over.
 #include <QWidget>
 #include <functional>
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -14,6 +15,7 @@
 #include "mainwindow/widget_colours.h"
 #include "mainwindow/window_icon.h"
 #include "platform/fonts.h"
+#include "platform/hold_gate.h"
 
 namespace koldrix {
 
@@ -30,10 +32,11 @@ bool IsCharacterKey(const QKeyEvent& key) {
 
 }  // namespace
 
-TForm1::TForm1(TickClock* clock)
+TForm1::TForm1(TickClock* clock, SoundService* sounds)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       clock_(clock != nullptr ? *clock : systemClock_),
+      sounds_(sounds != nullptr ? *sounds : DesktopSounds()),
       background_(MakeWindowBackgroundSurface()),
       boardSurface_(MakeBoardSurface()),
       progressSurface_(MakeProgressBarSurface()),
@@ -128,7 +131,17 @@ void TForm1::FormDestroy() {
 
 // --- Painting ---
 
-void TForm1::paintEvent(QPaintEvent*) { FormPaint(); }
+// Inside a hold the noise is not drawn anew (that would draw the generator's numbers
+// out of turn): the window shows the background as it stands, and paints properly
+// once the hold is over.
+void TForm1::paintEvent(QPaintEvent* event) {
+  if (InsideHold()) {
+    QPainter(this).drawImage(event->rect(), background_.Image(), event->rect());
+    RepaintAfterHold(this, event->region());
+    return;
+  }
+  FormPaint();
+}
 
 void TForm1::FormPaint() {
   PaintWindowBackground(background_, noise_);

@@ -21,6 +21,7 @@
 #include "mainwindow/game_hof_port.h"
 #include "mainwindow/surface_paint_box.h"
 #include "mainwindow/tinfo.h"
+#include "platform/beep.h"
 #include "platform/noise_random.h"
 #include "platform/qt_timer.h"
 #include "platform/surface.h"
@@ -37,8 +38,10 @@ class TForm1 final : public QWidget, public GameWindow {
 
  public:
   // The clock times the reveal of a disc, the progress bar's steps and the
-  // heuristic's tie-break; without one the system's tick count is used.
-  explicit TForm1(TickClock* clock = nullptr);
+  // heuristic's tie-break, and keeps the windows alive while they hold the thread;
+  // without one the system's tick count is used. The beep goes to `sounds`, without
+  // one to the desktop's sound service.
+  explicit TForm1(TickClock* clock = nullptr, SoundService* sounds = nullptr);
   ~TForm1() override;
 
   // The windows that the help and hall-of-fame buttons open.
@@ -103,6 +106,7 @@ class TForm1 final : public QWidget, public GameWindow {
 
   SystemTickClock systemClock_;
   TickClock& clock_;
+  SoundService& sounds_;
   Surface background_;
   Surface boardSurface_;
   Surface progressSurface_;

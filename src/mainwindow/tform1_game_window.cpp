@@ -91,7 +91,7 @@ void TForm1::RevealCell(int column, int row, uint8_t code) {
 
 void TForm1::DrawFameButton(uint8_t mark) { famebtn->setIcon(PictureIcon(DrawFamePicture(mark))); }
 
-void TForm1::Beep() { koldrix::Beep(); }
+void TForm1::Beep() { koldrix::Beep(sounds_); }
 
 void TForm1::SetAnalysisText(int column, std::string_view text) {
   if (column < 1 || column > Game::kColumns || AnalysisLabels[column] == nullptr) return;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "hold_clock.h"
 #include "pixel_checks.h"
 
 namespace koldrix {
@@ -157,6 +158,19 @@ TEST_F(BoardDrawingTest, RevealCopiesOneRowPerWaitAndShowsEachRow) {
   EXPECT_EQ(presented, 40);
   EXPECT_EQ(clock_.Waited(), 520u);
   EXPECT_TRUE(CellShows(4, 2, 0));
+}
+
+// The reveal holds the thread for over half a second; its waits call the clock's
+// keep-alive as they spin, so the window is served at least every 100 ms of it.
+TEST(RevealKeepAlive, ComesThroughoutTheReveal) {
+  test::HoldClock clock;
+  Surface spel = MakeBoardSurface();
+  SurfaceLineCanvas canvas{spel};
+  BoardDrawing drawing(canvas, TestCellPictures(), clock);
+  drawing.RevealCell(4, 2, 2);
+  EXPECT_GE(clock.Now(), 520u);
+  EXPECT_GE(clock.callsInWaits, 40u);
+  EXPECT_LE(clock.longestGap, 100u);
 }
 
 TEST_F(BoardDrawingTest, DrawingTheBoardPresentsNothingAndNeverWaits) {

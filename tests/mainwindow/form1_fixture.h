@@ -9,13 +9,27 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mainwindow/tform1.h"
+#include "platform/beep.h"
 #include "platform/tick_clock.h"
 
 namespace koldrix::testing {
 
 constexpr int kSpelLeft = 8, kSpelTop = 3;
+
+// The sound layer, faked: it keeps the events asked for and plays nothing.
+class RecordingSounds final : public SoundService {
+ public:
+  bool PlayEventSound(const char* eventId) override {
+    events.emplace_back(eventId);
+    return answers;
+  }
+  std::vector<std::string> events;
+  bool answers = true;
+};
 
 inline Rgb ToRgb(QRgb pixel) { return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)); }
 
@@ -41,7 +55,7 @@ inline QPoint CellMiddle(int column, int row) { return QPoint(40 * column + 20, 
 class Form1Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(&clock);
+    form = std::make_unique<TForm1>(&clock, &sounds);
     form->show();
     // Until the window is exposed a repaint draws nothing. The welcome's pause of a
     // second is far longer than this wait.
@@ -95,6 +109,7 @@ class Form1Test : public ::testing::Test {
   Rgb ScreenPixel(int x, int y) const { return ToRgb(Screen().pixel(x, y)); }
 
   FakeTickClock clock{1000};
+  RecordingSounds sounds;
   std::unique_ptr<TForm1> form;
 };
 

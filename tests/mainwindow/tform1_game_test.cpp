@@ -202,7 +202,10 @@ TEST_F(Form1GameTest, KeysDuringThePlayersTurnAreSwallowedAndAFullColumnOnlyBeep
   game().ColumnHeights[1] = 7;
   MoveByKey(1);
   EXPECT_TRUE(game().AwaitingPlayerMove);
+  // The beep is the sound theme's bell, handed to the sound layer.
+  EXPECT_EQ(sounds.events, std::vector<std::string>{"bell"});
   MoveByKey(2);
+  EXPECT_EQ(sounds.events.size(), 1u);
   EXPECT_FALSE(game().AwaitingPlayerMove);
   EXPECT_EQ(game().Board[2][1], 3);
 }
