@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libcanberra-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
