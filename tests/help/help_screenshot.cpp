@@ -6,12 +6,14 @@
 #include <QScrollBar>
 
 #include "help/aboutform.h"
+#include "platform/fonts.h"
+#include "platform/qt_environment.h"
 
+// The environment of the window tests: offscreen unless a platform is chosen, factor 1.
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qputenv("QT_FONT_DPI", "96");
+  koldrix::PrepareQtEnvironment(koldrix::QtPlatform::OffscreenUnlessSet);
   QApplication app(argc, argv);
+  koldrix::InstallFontSubstitutions();
   if (argc != 2 && argc != 3) return 2;
   QWidget form1;
   koldrix::Taboutform aboutform(&form1);
