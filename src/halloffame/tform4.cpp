@@ -7,15 +7,15 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "mainwindow/arrow_picture.h"
-#include "mainwindow/picture_icon.h"
-#include "mainwindow/widget_colours.h"
 #include "halloffame/hof_table_drawing.h"
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
-#include "platform/control_focus.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
+#include "widgets/arrow_picture.h"
+#include "widgets/control_focus.h"
+#include "widgets/place.h"
+#include "widgets/widget_colours.h"
 
 namespace koldrix {
 
@@ -23,13 +23,6 @@ namespace {
 
 constexpr QChar kEnter(13);
 const QString kBarredText = QStringLiteral("   geen toegang");
-
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(left, top, width, height);
-  return control;
-}
 
 QColor Light3DColour() { return QApplication::palette().color(QPalette::Midlight); }
 
@@ -68,11 +61,11 @@ void TForm4::CreateControls() {
   SetColourWhileEnabled(BitBtn1, QPalette::ButtonText, kFuchsia);
 
   BitBtn3 = Place(new QPushButton(this), "BitBtn3", 592, 152, 33, 25);
-  BitBtn3->setIcon(IconWithoutBackground(DrawArrowPicture(ArrowDirection::Down), kArrowBackground));
-  BitBtn3->setIconSize(QSize(17, 10));
+  BitBtn3->setIcon(ArrowIcon(ArrowDirection::Down));
+  BitBtn3->setIconSize(QSize(kArrowWidth, kArrowHeight));
   BitBtn4 = Place(new QPushButton(this), "BitBtn4", 592, 128, 33, 25);
-  BitBtn4->setIcon(IconWithoutBackground(DrawArrowPicture(ArrowDirection::Up), kArrowBackground));
-  BitBtn4->setIconSize(QSize(17, 10));
+  BitBtn4->setIcon(ArrowIcon(ArrowDirection::Up));
+  BitBtn4->setIconSize(QSize(kArrowWidth, kArrowHeight));
 
   StaticText1 = Place(new TaggedStaticText(QStringLiteral("0"), this), "StaticText1", 536, 128, 49, 50);
   StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "help/help_design_data.h"
-#include "platform/control_focus.h"
+#include "widgets/control_focus.h"
 
 namespace koldrix {
 

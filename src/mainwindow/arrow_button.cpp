@@ -3,12 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "mainwindow/picture_icon.h"
 
 namespace koldrix {
 
 ArrowButton::ArrowButton(QWidget* parent, ArrowDirection direction, int tag) : QPushButton(parent), Tag(tag) {
-  setIcon(IconWithoutBackground(DrawArrowPicture(direction), kArrowBackground));
+  setIcon(ArrowIcon(direction));
   setIconSize(QSize(kArrowWidth, kArrowHeight));
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "mainwindow/arrow_picture.h"
+#include "widgets/arrow_picture.h"
 
 namespace koldrix {
 

@@ -4,7 +4,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
-#include "mainwindow/picture_icon.h"
+#include "widgets/picture_icon.h"
 
 namespace koldrix {
 

@@ -9,13 +9,13 @@
 
 #include "halloffame/tform4.h"
 #include "help/aboutform.h"
-#include "mainwindow/picture_icon.h"
 #include "mainwindow/progress_bar_surface.h"
 #include "mainwindow/window_background.h"
-#include "mainwindow/widget_colours.h"
 #include "mainwindow/window_icon.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
+#include "widgets/picture_icon.h"
+#include "widgets/widget_colours.h"
 
 namespace koldrix {
 

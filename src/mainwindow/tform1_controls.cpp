@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <type_traits>
 
-#include "mainwindow/picture_icon.h"
 #include "mainwindow/progress_bar_surface.h"
 #include "mainwindow/takeback_picture.h"
 #include "mainwindow/tform1.h"
-#include "mainwindow/widget_colours.h"
 #include "platform/fonts.h"
+#include "widgets/picture_icon.h"
+#include "widgets/place.h"
+#include "widgets/widget_colours.h"
 
 namespace koldrix {
 
@@ -26,13 +27,6 @@ constexpr FontSpec kComicLarge{"Comic Sans MS", 33, false};
 constexpr FontSpec kZetDisplayFont{"MS Sans Serif", 20, false};
 constexpr FontSpec kBeginkeuzeFont{"MS Sans Serif", 17, true};
 constexpr int kBeginkeuzeItemHeight = 20;
-
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(left, top, width, height);
-  return control;
-}
 
 // A static text keeps its colour; a button or box shows the style's grey when disabled.
 template <typename Control>

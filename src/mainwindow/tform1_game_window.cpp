@@ -1,11 +1,11 @@
 // What the game asks of the main window: texts, hints and states of the controls,
 // the board's drawing, the hall-of-fame picture, the beep and the analysis labels.
 #include "mainwindow/fame_picture.h"
-#include "mainwindow/picture_icon.h"
 #include "mainwindow/tform1.h"
-#include "mainwindow/widget_colours.h"
 #include "platform/beep.h"
-#include "platform/control_focus.h"
+#include "widgets/control_focus.h"
+#include "widgets/picture_icon.h"
+#include "widgets/widget_colours.h"
 
 namespace koldrix {
 

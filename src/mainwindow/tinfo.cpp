@@ -1,6 +1,6 @@
 #include "mainwindow/tinfo.h"
 
-#include "mainwindow/widget_colours.h"
+#include "widgets/widget_colours.h"
 
 namespace koldrix {
 

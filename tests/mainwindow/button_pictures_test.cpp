@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "mainwindow/arrow_picture.h"
 #include "mainwindow/bulb_pictures.h"
 #include "mainwindow/progress_bar_surface.h"
 #include "mainwindow/takeback_picture.h"
 #include "mainwindow/window_icon.h"
+#include "widgets/arrow_picture.h"
 
 namespace koldrix {
 namespace {

@@ -1,8 +1,8 @@
 // The three windows on a screen of twice the density (scale factor 2): twice the
 // size in device pixels, every pixel of their pictures a 2 x 2 block with nothing
 // smoothed, and the pointer's position read in the pictures' own pixels.
-#include "mainwindow/arrow_picture.h"
 #include "mainwindow/fame_picture.h"
+#include "widgets/arrow_picture.h"
 #include "windows_fixture.h"
 
 namespace koldrix::testing {

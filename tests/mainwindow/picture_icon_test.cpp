@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "mainwindow/arrow_picture.h"
 #include "mainwindow/fame_picture.h"
-#include "mainwindow/picture_icon.h"
 #include "mainwindow/takeback_picture.h"
+#include "widgets/arrow_picture.h"
+#include "widgets/picture_icon.h"
 
 namespace koldrix {
 namespace {

@@ -1,4 +1,6 @@
-#include "mainwindow/arrow_picture.h"
+#include "widgets/arrow_picture.h"
+
+#include "widgets/picture_icon.h"
 
 namespace koldrix {
 
@@ -7,9 +9,13 @@ Surface DrawArrowPicture(ArrowDirection direction) {
   for (int row = 1; row <= 8; ++row) {
     // The point is the narrow row: at the top for Up, at the bottom for Down.
     const int halfWidth = direction == ArrowDirection::Up ? row - 1 : 8 - row;
-    picture.FillRect(8 - halfWidth, row, 2 * halfWidth + 1, 1, RGB(255, 0, 0));
+    picture.FillRect(8 - halfWidth, row, 2 * halfWidth + 1, 1, palette::kRed);
   }
   return picture;
+}
+
+QIcon ArrowIcon(ArrowDirection direction) {
+  return IconWithoutBackground(DrawArrowPicture(direction), kArrowBackground);
 }
 
 }  // namespace koldrix

@@ -1,4 +1,4 @@
-#include "platform/control_focus.h"
+#include "widgets/control_focus.h"
 
 namespace koldrix {
 

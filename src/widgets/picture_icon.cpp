@@ -1,4 +1,4 @@
-#include "mainwindow/picture_icon.h"
+#include "widgets/picture_icon.h"
 
 #include <QApplication>
 #include <QIconEngine>
