@@ -7,12 +7,13 @@
 #include "halloffame/hof_window_look.h"
 #include "halloffame/latin1_text.h"
 #include "platform/surface_line_canvas.h"
+#include "widgets/palette.h"
 
 namespace koldrix {
 
 void DrawTitle(Surface& box) {
-  box.TextOut(0, 0, "winnaars KOLDRIX", kTitleFont, kBlack, kForm4Colour);
-  const uint32_t black = OpaquePixel(kBlack);
+  box.TextOut(0, 0, "winnaars KOLDRIX", kTitleFont, palette::kBlack, kForm4Colour);
+  const uint32_t black = OpaquePixel(palette::kBlack);
   for (int y = 0; y < box.Height(); ++y) {
     const int d = std::abs(box.Height() / 2 - y - 3);
     const uint32_t shade = OpaquePixel(RGB(255, 255 - 5 * d, 0));

@@ -9,10 +9,6 @@ namespace koldrix {
 inline constexpr int kForm4Width = 632;  // client area
 inline constexpr int kForm4Height = 440;
 inline constexpr Rgb kForm4Colour = RGB(132, 171, 198);
-inline constexpr Rgb kBlue = RGB(0, 0, 255);
-inline constexpr Rgb kGrey = RGB(128, 128, 128);
-inline constexpr Rgb kFuchsia = RGB(255, 0, 255);
-inline constexpr Rgb kBlack = RGB(0, 0, 0);
 
 inline constexpr FontSpec kForm4Font{"MS Sans Serif", 17, true};
 inline constexpr FontSpec kTitleFont{"MS Sans Serif", 40, true};

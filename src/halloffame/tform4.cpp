@@ -14,6 +14,7 @@
 #include "platform/hold_gate.h"
 #include "widgets/arrow_picture.h"
 #include "widgets/control_focus.h"
+#include "widgets/palette.h"
 #include "widgets/place.h"
 #include "widgets/widget_colours.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr QChar kEnter(13);
 const QString kBarredText = QStringLiteral("   geen toegang");
-
-QColor Light3DColour() { return QApplication::palette().color(QPalette::Midlight); }
 
 }  // namespace
 
@@ -48,8 +47,8 @@ TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calend
   setWindowTitle(QStringLiteral("ere - galerij"));
   setFixedSize(kForm4Width, kForm4Height);
   setFont(MakeFont(kForm4Font));
-  SetColour(this, QPalette::WindowText, ToQColor(kBlue));
-  SetColour(this, QPalette::ButtonText, ToQColor(kBlue));
+  SetColour(this, QPalette::WindowText, palette::kBlue);
+  SetColour(this, QPalette::ButtonText, palette::kBlue);
   CreateControls();
   FormCreate();
 }
@@ -58,7 +57,7 @@ void TForm4::CreateControls() {
   BitBtn1 = Place(new QPushButton(QStringLiteral("add name"), this), "BitBtn1", 532, 392, 89, 41);
   BitBtn1->setEnabled(false);
   BitBtn1->setFont(MakeFont(kAddNameFont));
-  SetColourWhileEnabled(BitBtn1, QPalette::ButtonText, kFuchsia);
+  SetColourWhileEnabled(BitBtn1, QPalette::ButtonText, palette::kFuchsia);
 
   BitBtn3 = Place(new QPushButton(this), "BitBtn3", 592, 152, 33, 25);
   BitBtn3->setIcon(ArrowIcon(ArrowDirection::Down));
@@ -76,7 +75,7 @@ void TForm4::CreateControls() {
   SetColour(StaticText1, QPalette::Window, Light3DColour());
 
   StaticText2 = Place(new QLabel(QStringLiteral("strategie"), this), "StaticText2", 536, 96, 75, 24);
-  SetColour(StaticText2, QPalette::WindowText, ToQColor(kGrey));
+  SetColour(StaticText2, QPalette::WindowText, palette::kGrey);
 
   BitBtn5 = Place(new QPushButton(QStringLiteral("sluiten"), this), "BitBtn5", 532, 336, 89, 41);
 
@@ -85,7 +84,7 @@ void TForm4::CreateControls() {
   Edit1->setReadOnly(true);
   Edit1->setFont(MakeFont(kNameFieldFont));
   SetColour(Edit1, QPalette::Base, Light3DColour());
-  SetColour(Edit1, QPalette::Text, ToQColor(kBlue));
+  SetColour(Edit1, QPalette::Text, palette::kBlue);
 
   StaticText3 = Place(new QLabel(QStringLiteral("naam"), this), "StaticText3", 96, 400, 73, 33);
   StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -119,7 +118,7 @@ void TForm4::famebtnClick() {
 
 void TForm4::FormCreate() {
   game_.SetFameMark(0);
-  SetColour(this, QPalette::Window, ToQColor(kForm4Colour));
+  SetColour(this, QPalette::Window, kForm4Colour);
   hof_.PrepareHof(CurrentDirectory());
 }
 

@@ -1,13 +1,14 @@
 #include "mainwindow/board_drawing.h"
 
 #include "mainwindow/window_captions.h"
+#include "widgets/palette.h"
 
 namespace koldrix {
 
 namespace {
 
 constexpr int kFrameRings = 40;
-constexpr Rgb kNumberColour = RGB(255, 255, 255);
+constexpr Rgb kNumberColour = palette::kWhite;
 // Written on the window canvas in the captions' font.
 constexpr const FontSpec& kNumberFont = kCaptionFont;
 

@@ -1,4 +1,6 @@
 #include "mainwindow/bulb_pictures.h"
+#include "widgets/palette.h"
+#include "widgets/widget_colours.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,11 +10,8 @@ namespace koldrix {
 
 namespace {
 
-QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
-
 constexpr Rgb kTealGlass = RGB(0, 80, 90);
 constexpr Rgb kTealShine = RGB(90, 170, 180);
-constexpr Rgb kYellow = RGB(255, 255, 0);
 constexpr Rgb kLitCentre = RGB(255, 255, 220);
 constexpr Rgb kScrew = RGB(150, 150, 150);
 constexpr Rgb kScrewDark = RGB(90, 90, 90);
@@ -57,7 +56,7 @@ void DrawUnlit(QPainter& painter) {
 }
 
 void DrawOutline(QPainter& painter) {
-  painter.setPen(QPen(ToQColor(kYellow), 1.5));
+  painter.setPen(QPen(ToQColor(palette::kYellow), 1.5));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(GlassOutline());
   painter.drawRect(QRectF(11.5, 21.5, 7.0, 4.0));
@@ -66,14 +65,14 @@ void DrawOutline(QPainter& painter) {
 
 void DrawLit(QPainter& painter) {
   // Rays around the glass.
-  painter.setPen(QPen(ToQColor(kYellow), 1.5, Qt::SolidLine, Qt::RoundCap));
+  painter.setPen(QPen(ToQColor(palette::kYellow), 1.5, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(QPointF(1.0, 10.5), QPointF(3.0, 10.5));
   painter.drawLine(QPointF(27.0, 10.5), QPointF(29.0, 10.5));
   painter.drawLine(QPointF(3.0, 2.5), QPointF(4.5, 4.0));
   painter.drawLine(QPointF(27.0, 2.5), QPointF(25.5, 4.0));
   QRadialGradient glass(QPointF(15.0, 10.0), 11.0);
   glass.setColorAt(0.0, ToQColor(kLitCentre));
-  glass.setColorAt(0.5, ToQColor(kYellow));
+  glass.setColorAt(0.5, ToQColor(palette::kYellow));
   glass.setColorAt(1.0, QColor(230, 190, 0));
   painter.setPen(QPen(QColor(200, 150, 0), 1.0));
   painter.setBrush(glass);

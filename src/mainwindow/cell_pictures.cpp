@@ -1,4 +1,5 @@
 #include "mainwindow/cell_pictures.h"
+#include "widgets/palette.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -7,8 +8,8 @@ namespace koldrix {
 
 namespace {
 
-constexpr Rgb kLetterColour = RGB(255, 255, 0);
-constexpr Rgb kShadowColour = RGB(0, 0, 0);
+constexpr Rgb kLetterColour = palette::kYellow;
+constexpr Rgb kShadowColour = palette::kBlack;
 // The toolkit's default face, bold, a character cell 20 pixels high.
 constexpr FontSpec kLetterFont{"MS Sans Serif", 20, true, FontHeight::Cell};
 

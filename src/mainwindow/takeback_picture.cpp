@@ -1,12 +1,13 @@
 #include "mainwindow/takeback_picture.h"
 
 #include "mainwindow/disc_stamp.h"
+#include "widgets/palette.h"
 
 namespace koldrix {
 
 namespace {
 
-constexpr Rgb kArrowColour = RGB(255, 255, 0);
+constexpr Rgb kArrowColour = palette::kYellow;
 
 // An arrow pointing up along column `x`, its tip at row `tip`, its shaft ending
 // at row `end`.

@@ -9,6 +9,7 @@
 
 #include "halloffame/tform4.h"
 #include "help/aboutform.h"
+#include "mainwindow/cell_pictures.h"
 #include "mainwindow/progress_bar_surface.h"
 #include "mainwindow/window_background.h"
 #include "mainwindow/window_icon.h"
@@ -22,7 +23,6 @@ namespace koldrix {
 namespace {
 
 constexpr FontSpec kWindowFont{"Arial", 15, true};
-constexpr Rgb kWindowColour = RGB(235, 233, 211);  // the board's face
 constexpr Rgb kMessageColour = RGB(192, 146, 0);
 
 // A key that types a character. Tab keeps moving the focus.
@@ -102,7 +102,7 @@ void TForm1::CentreOnScreen() {
 // --- Creation and destruction ---
 
 void TForm1::FormCreate() {
-  SetColour(this, QPalette::Window, kWindowColour);
+  SetColour(this, QPalette::Window, kBoardFace);
   game_.SetFameMark(1);
   SetColour(msg, QPalette::WindowText, kMessageColour);
   // The engine's tables were built with game_, before anything here reads them.

@@ -8,6 +8,7 @@
 #include "mainwindow/takeback_picture.h"
 #include "mainwindow/tform1.h"
 #include "platform/fonts.h"
+#include "widgets/palette.h"
 #include "widgets/picture_icon.h"
 #include "widgets/place.h"
 #include "widgets/widget_colours.h"
@@ -15,11 +16,6 @@
 namespace koldrix {
 
 namespace {
-
-constexpr Rgb kGreen = RGB(0, 128, 0);
-constexpr Rgb kBlue = RGB(0, 0, 255);
-constexpr Rgb kRed = RGB(255, 0, 0);
-constexpr Rgb kMaroon = RGB(128, 0, 0);
 
 constexpr FontSpec kComicSmall{"Comic Sans MS", 17, false};
 constexpr FontSpec kComicMiddle{"Comic Sans MS", 20, false};
@@ -49,7 +45,7 @@ QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int wid
   text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   text->setLineWidth(1);
   text->setAutoFillBackground(true);
-  SetColour(text, QPalette::Window, QApplication::palette().color(QPalette::Midlight));
+  SetColour(text, QPalette::Window, Light3DColour());
   text->setFocusPolicy(Qt::NoFocus);
   return text;
 }
@@ -58,7 +54,7 @@ QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int wid
 
 void TForm1::CreateControls() {
   spel = Place(new SurfacePaintBox(this, boardSurface_), "spel", 8, 3, kBoardWidth, kBoardHeight);
-  WithFont(spel, kComicSmall, kGreen, QPalette::WindowText);  // no text is drawn with it
+  WithFont(spel, kComicSmall, palette::kGreen, QPalette::WindowText);  // no text is drawn with it
   spel->SetUnderlay(&background_);
 
   progressbar = Place(new SurfacePaintBox(this, progressSurface_), "progressbar", 24, 368, kProgressBarWidth,
@@ -66,19 +62,19 @@ void TForm1::CreateControls() {
 
   AnalyseBtn = Place(new BulbButton(this), "AnalyseBtn", 464, 64, 113, 41);
   AnalyseBtn->setText(QStringLiteral("analyse"));
-  WithFont(AnalyseBtn, kComicSmall, kBlue, QPalette::ButtonText);
+  WithFont(AnalyseBtn, kComicSmall, palette::kBlue, QPalette::ButtonText);
   AnalyseBtn->setToolTip(QStringLiteral("vanaf niveau 2"));
 
   level = StaticText(this, "level", 464, 320, 65, 41, "2", Qt::AlignHCenter);
-  WithFont(level, kComicLarge, kRed, QPalette::WindowText);
+  WithFont(level, kComicLarge, palette::kRed, QPalette::WindowText);
   level->setToolTip(QStringLiteral("aantal zetten,dat computer vooruitdenkt"));
 
   startBtn = Place(new QPushButton(QStringLiteral("start"), this), "startBtn", 504, 384, 73, 41);
-  WithFont(startBtn, kComicMiddle, kBlue, QPalette::ButtonText);
+  WithFont(startBtn, kComicMiddle, palette::kBlue, QPalette::ButtonText);
   startBtn->setEnabled(false);
 
   msg = StaticText(this, "msg", 12, 392, 293, 30, "", Qt::AlignLeft);
-  WithFont(msg, kComicSmall, kGreen, QPalette::WindowText);
+  WithFont(msg, kComicSmall, palette::kGreen, QPalette::WindowText);
 
   UpBtn = Place(new ArrowButton(this, ArrowDirection::Up, 3), "UpBtn", 536, 320, 41, 17);
   UpBtn->Hint = QStringLiteral("gebruik spatiebalk of muis om level te verhogen");
@@ -86,7 +82,7 @@ void TForm1::CreateControls() {
   DownBtn->Hint = QStringLiteral("gebruik spatiebalk of muis om level te verlagen");
 
   StaticText4 = StaticText(this, "StaticText4", 464, 240, 65, 42, "0", Qt::AlignHCenter);
-  WithFont(StaticText4, kComicLarge, kRed, QPalette::WindowText);
+  WithFont(StaticText4, kComicLarge, palette::kRed, QPalette::WindowText);
 
   StratUp = Place(new ArrowButton(this, ArrowDirection::Up, 1), "StratUp", 536, 240, 41, 17);
   StratDown = Place(new ArrowButton(this, ArrowDirection::Down, 2), "StratDown", 536, 264, 41, 17);
@@ -98,14 +94,14 @@ void TForm1::CreateControls() {
   TerugBtn->setToolTip(QStringLiteral("zet terug"));
 
   ZetDisplay = StaticText(this, "ZetDisplay", 368, 392, 41, 29, "0", Qt::AlignHCenter);
-  WithFont(ZetDisplay, kZetDisplayFont, kMaroon, QPalette::WindowText);
+  WithFont(ZetDisplay, kZetDisplayFont, palette::kMaroon, QPalette::WindowText);
 
   famebtn = Place(new QPushButton(this), "famebtn", 416, 384, 40, 40);
   famebtn->setIconSize(QSize(kFamePictureSize, kFamePictureSize));
   famebtn->setToolTip(QStringLiteral("ere-galerij"));
 
   InfoBtn = Place(new QPushButton(QStringLiteral("info"), this), "InfoBtn", 504, 8, 75, 33);
-  WithFont(InfoBtn, kComicSmall, kBlue, QPalette::ButtonText);
+  WithFont(InfoBtn, kComicSmall, palette::kBlue, QPalette::ButtonText);
 
   beginkeuze = Place(new QComboBox(this), "beginkeuze", 464, 160, 113, 28);
   beginkeuze->setEditable(true);  // a drop-down with an edit field
@@ -115,8 +111,8 @@ void TForm1::CreateControls() {
     beginkeuze->setItemData(item, QSize(0, kBeginkeuzeItemHeight), Qt::SizeHintRole);
   }
   beginkeuze->setCurrentIndex(-1);
-  WithFont(beginkeuze, kBeginkeuzeFont, kMaroon, QPalette::Text);
-  SetColourWhileEnabled(beginkeuze, QPalette::ButtonText, kMaroon);
+  WithFont(beginkeuze, kBeginkeuzeFont, palette::kMaroon, QPalette::Text);
+  SetColourWhileEnabled(beginkeuze, QPalette::ButtonText, palette::kMaroon);
 
   // Focus order; the static texts in the design's list take no focus.
   setTabOrder(StratUp, StratDown);

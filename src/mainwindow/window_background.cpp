@@ -1,6 +1,7 @@
 #include "mainwindow/window_background.h"
 
 #include "mainwindow/window_captions.h"
+#include "widgets/palette.h"
 
 namespace koldrix {
 
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int kNoiseBase = 160;
 constexpr int kNoiseSpread = 20;
-constexpr Rgb kCaptionShadow = RGB(0, 0, 0);
+constexpr Rgb kCaptionShadow = palette::kBlack;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "platform/font_spec.h"
 #include "platform/rgb.h"
+#include "widgets/palette.h"
 
 namespace koldrix {
 
@@ -19,10 +20,10 @@ struct TDWLabel {
 };
 
 constexpr std::array<TDWLabel, 4> WindowCaptions = {{
-    {465, 135, "eerste zet", RGB(255, 255, 0)},
-    {465, 215, "strategie", RGB(255, 255, 0)},
-    {465, 295, "level", RGB(255, 255, 0)},
-    {322, 400, "zet", RGB(255, 255, 0)},
+    {465, 135, "eerste zet", palette::kYellow},
+    {465, 215, "strategie", palette::kYellow},
+    {465, 295, "level", palette::kYellow},
+    {322, 400, "zet", palette::kYellow},
 }};
 
 // The window's font (Arial, bold) with its character cell set to 20 pixels; the

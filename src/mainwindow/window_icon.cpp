@@ -1,14 +1,13 @@
 #include "mainwindow/window_icon.h"
 
 #include "mainwindow/icon_pattern.h"
+#include "widgets/palette.h"
 
 namespace koldrix {
 
 namespace {
 
 constexpr int kPitch = 5;  // 6 discs of 4 pixels and a pixel between, a pixel of margin
-constexpr Rgb kRed = RGB(255, 0, 0);
-constexpr Rgb kBlue = RGB(0, 0, 255);
 constexpr Rgb kLightRed = RGB(255, 128, 128);
 constexpr Rgb kLightBlue = RGB(128, 128, 255);
 
@@ -22,11 +21,11 @@ void DrawSmallDisc(Surface& icon, int left, int top, Rgb colour, Rgb highlight) 
 }  // namespace
 
 Surface DrawWindowIcon() {
-  Surface icon(kWindowIconSize, kWindowIconSize, RGB(0, 0, 0));
+  Surface icon(kWindowIconSize, kWindowIconSize, palette::kBlack);
   for (int row = 0; row < kIconGrid; ++row) {
     for (int column = 0; column < kIconGrid; ++column) {
       const bool red = IconDiscIsRed(row, column);
-      DrawSmallDisc(icon, 1 + kPitch * column, 1 + kPitch * row, red ? kRed : kBlue, red ? kLightRed : kLightBlue);
+      DrawSmallDisc(icon, 1 + kPitch * column, 1 + kPitch * row, red ? palette::kRed : palette::kBlue, red ? kLightRed : kLightBlue);
     }
   }
   return icon;

@@ -21,6 +21,9 @@ inline void SetColour(QWidget* widget, QPalette::ColorRole role, Rgb colour) {
   SetColour(widget, role, ToQColor(colour));
 }
 
+// The 3-D light colour of the application's palette: the face of static texts.
+inline QColor Light3DColour() { return QApplication::palette().color(QPalette::Midlight); }
+
 // The colour of a control's caption or text while it can be used. Disabled, it
 // takes the style's greyed colour like any other control, so the user sees that
 // it does nothing.

@@ -17,6 +17,7 @@
 #include "halloffame/tform4.h"
 #include "hof_fakes.h"
 #include "hof_samples.h"
+#include "widgets/palette.h"
 
 namespace koldrix::testing {
 namespace {
@@ -357,7 +358,7 @@ TEST_F(TForm4Test, TitleFrameAndHeadingsAreDrawn) {
   int yellow = 0;
   for (int y = kTitleBoxTop; y < kTitleBoxTop + kTitleBoxHeight; ++y) {
     for (int x = kTitleBoxLeft; x < kTitleBoxLeft + kTitleBoxWidth; ++x) {
-      ASSERT_NE(surface.Pixel(x, y), kBlack) << "every black pixel is recoloured";
+      ASSERT_NE(surface.Pixel(x, y), palette::kBlack) << "every black pixel is recoloured";
       if (y == kTitleBoxTop + 29) yellow += surface.Pixel(x, y) == RGB(255, 255, 0);
       if (y == kTitleBoxTop + 20) yellow += surface.Pixel(x, y) == RGB(255, 210, 0);
     }
