@@ -1,15 +1,16 @@
 #include "help/aboutform.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QListWidget>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStringList>
 
 #include "help/help_design_data.h"
+#include "platform/fonts.h"
 #include "widgets/control_focus.h"
+#include "widgets/palette.h"
+#include "widgets/place.h"
+#include "widgets/widget_colours.h"
 
 namespace koldrix {
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kClientWidth = 503;
 constexpr int kClientHeight = 435;
+constexpr Rgb kAboutformColour = RGB(243, 221, 172);
+constexpr FontSpec kWindowFont{"MS Sans Serif", 13, false};
+constexpr FontSpec kMemoFont{"Comic Sans MS", 17, false};
 
 // The hidden list and the text box as the help logic sees them. Their characters
 // are 8-bit, so Latin-1 both ways.
@@ -56,10 +60,7 @@ Taboutform::Taboutform(QWidget* form1)
   setObjectName(QStringLiteral("aboutform"));
   setWindowTitle(QStringLiteral("help / info"));
   setFixedSize(kClientWidth, kClientHeight);
-  // The window font, MS Sans Serif, is not on Linux: its nearest sans face.
-  QFont windowFont(QStringLiteral("Liberation Sans"));
-  windowFont.setPixelSize(13);
-  setFont(windowFont);
+  setFont(MakeSmoothFont(kWindowFont));
   PlaceControls();
   LoadDesignData();
   FormCreate();
@@ -68,22 +69,15 @@ Taboutform::Taboutform(QWidget* form1)
 Taboutform::~Taboutform() { BitBtn1Click(); }
 
 void Taboutform::PlaceControls() {
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(8, 8, 481, 417);
+  Place(Memo1, "Memo1", 8, 8, 481, 417);
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont memoFont;
-  memoFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
-  memoFont.setPixelSize(17);
-  Memo1->setFont(memoFont);
-  QPalette memoPalette = Memo1->palette();
-  memoPalette.setColor(QPalette::Text, QColor(0, 128, 0));
-  Memo1->setPalette(memoPalette);
+  Memo1->setFont(MakeSmoothFont(kMemoFont));
+  SetColour(Memo1, QPalette::Text, palette::kGreen);
 
-  ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setGeometry(16, 16, 81, 41);
+  Place(ListBox1, "ListBox1", 16, 16, 81, 41);
   ListBox1->hide();
 
   setTabOrder(Memo1, ListBox1);
@@ -98,9 +92,7 @@ void Taboutform::LoadDesignData() {
 }
 
 void Taboutform::FormCreate() {
-  QPalette windowPalette = palette();
-  windowPalette.setColor(QPalette::Window, QColor(243, 221, 172));
-  setPalette(windowPalette);
+  SetColour(this, QPalette::Window, kAboutformColour);
   setAutoFillBackground(true);
 }
 

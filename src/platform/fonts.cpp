@@ -45,6 +45,13 @@ QFont MakeFont(const FontSpec& request) {
   return font;
 }
 
+QFont MakeSmoothFont(const FontSpec& request) {
+  QFont font(InstalledFamily(request.face));
+  font.setBold(request.bold);
+  font.setPixelSize(PixelSizeFor(request));
+  return font;
+}
+
 void InstallFontSubstitutions() {
   for (const char* face : {"Arial", "MS Sans Serif", "Comic Sans MS"}) {
     QFont::insertSubstitution(QString::fromLatin1(face), InstalledFamily(face));

@@ -22,6 +22,10 @@ int PixelSizeFor(const FontSpec& request);
 // exact colours that pixel tests and the recolouring of black text can rely on.
 QFont MakeFont(const FontSpec& request);
 
+// A QFont for text that is read at length (the help text): the same face and size,
+// smoothed and hinted as the desktop draws its own text.
+QFont MakeSmoothFont(const FontSpec& request);
+
 // Makes widgets that ask for the design faces by name get the installed ones.
 // Call once after the application object exists.
 void InstallFontSubstitutions();
