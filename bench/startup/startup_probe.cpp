@@ -4,12 +4,12 @@
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 #include <QCoreApplication>
 #include <cstdio>
 #include <ctime>
 
 #include "app/run_game.h"
-#include "mainwindow/tform1.h"
 
 namespace {
 
@@ -43,5 +43,5 @@ class FirstPaintWatch : public QObject {
 
 int main(int, char** argv) {
   FirstPaintWatch watch;
-  return koldrix::RunGame(argv[0], [&watch](koldrix::TForm1& form) { form.installEventFilter(&watch); });
+  return koldrix::RunGame(argv[0], [&watch](QWidget& form) { form.installEventFilter(&watch); });
 }

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "app/game_hof_port.h"
+#include "app/window_wiring.h"
 #include "halloffame/tform4.h"
 #include "help/aboutform.h"
 #include "mainwindow/tform1.h"
@@ -12,7 +14,7 @@
 
 namespace koldrix {
 
-int RunGame(char* program_name, const std::function<void(TForm1&)>& on_shown) {
+int RunGame(char* program_name, const std::function<void(QWidget&)>& on_shown) {
   // Nothing of the command line reaches the toolkit: the game reads none of it.
   int toolkit_argc = 1;
   char* toolkit_argv[] = {program_name, nullptr};
@@ -27,10 +29,9 @@ int RunGame(char* program_name, const std::function<void(TForm1&)>& on_shown) {
 
   TForm1 Form1(&clock);
   Taboutform aboutform(&Form1);
-  aboutform.setWindowIcon(Form1.windowIcon());
-  TForm4 Form4(Form1.HofPort(), &Form1, nullptr, &clock);
-  Form4.setWindowIcon(Form1.windowIcon());
-  Form1.ConnectWindows(&aboutform, &Form4);
+  GameHofPort hofPort(Form1.game());
+  TForm4 Form4(hofPort, &Form1, nullptr, &clock);
+  ConnectWindows(Form1, aboutform, Form4);
 
   Form1.show();
   if (on_shown) on_shown(Form1);

@@ -4,12 +4,12 @@
 // until the main window is closed.
 #include <functional>
 
+class QWidget;
+
 namespace koldrix {
 
-class TForm1;
-
-// `on_shown`, when given, is called once the main window has been shown (the startup
-// bench uses it to watch for the first paint).
-int RunGame(char* program_name, const std::function<void(TForm1&)>& on_shown = {});
+// `on_shown`, when given, is called with the main window once it has been shown (the
+// startup bench uses it to watch for the first paint).
+int RunGame(char* program_name, const std::function<void(QWidget&)>& on_shown = {});
 
 }  // namespace koldrix

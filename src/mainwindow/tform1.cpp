@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "halloffame/tform4.h"
-#include "help/aboutform.h"
 #include "mainwindow/cell_pictures.h"
 #include "mainwindow/progress_bar_surface.h"
 #include "mainwindow/window_background.h"
@@ -44,8 +42,7 @@ TForm1::TForm1(TickClock* clock, SoundService* sounds)
       progressCanvas_(progressSurface_),
       boardDrawing_(spelCanvas_, cellPictures_, clock_),
       game_(*this, clock_, Timer1, Timer2, &progressCanvas_),
-      cells_(game_),
-      hofPort_(game_) {
+      cells_(game_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("KOLDRIX 4.0N"));
   setFixedSize(kWindowWidth, kWindowHeight);
@@ -62,11 +59,6 @@ TForm1::~TForm1() {
   Timer1.SetEnabled(false);
   Timer2.SetEnabled(false);
   FormDestroy();
-}
-
-void TForm1::ConnectWindows(Taboutform* aboutform, TForm4* form4) {
-  aboutform_ = aboutform;
-  form4_ = form4;
 }
 
 void TForm1::ConnectControls() {
@@ -186,13 +178,9 @@ void TForm1::AnalyseBtnMouseUp() {
   }
 }
 
-void TForm1::famebtnClick() {
-  if (form4_) form4_->famebtnClick();
-}
+void TForm1::famebtnClick() { emit HallOfFameAsked(); }
 
-void TForm1::InfoBtnClick() {
-  if (aboutform_) aboutform_->InfoBtnClick();
-}
+void TForm1::InfoBtnClick() { emit HelpAsked(); }
 
 // Closing the main window ends the program, whatever other window is open.
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -3,10 +3,10 @@
 // number, level and strategy with their arrows, the first-mover box, the buttons for
 // start/new, take-back, hall of fame, help and analysis, and the nine analysis
 // labels. It shows what the game asks through GameWindow; its event handlers only
-// pass the events on to the Game.
+// pass the events on to the Game. It knows no other window: the clicks that open the
+// hall of fame and the help go out as signals, which the program connects.
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
@@ -18,7 +18,6 @@
 #include "mainwindow/bulb_button.h"
 #include "mainwindow/cell_pictures.h"
 #include "mainwindow/fame_picture.h"
-#include "mainwindow/game_hof_port.h"
 #include "mainwindow/surface_paint_box.h"
 #include "mainwindow/tinfo.h"
 #include "platform/beep.h"
@@ -30,9 +29,6 @@
 
 namespace koldrix {
 
-class Taboutform;
-class TForm4;
-
 class TForm1 final : public QWidget, public GameWindow {
   Q_OBJECT
 
@@ -43,9 +39,6 @@ class TForm1 final : public QWidget, public GameWindow {
   // one to the desktop's sound service.
   explicit TForm1(TickClock* clock = nullptr, SoundService* sounds = nullptr);
   ~TForm1() override;
-
-  // The windows that the help and hall-of-fame buttons open.
-  void ConnectWindows(Taboutform* aboutform, TForm4* form4);
 
   // --- Creation and destruction ---
   void FormCreate();
@@ -71,7 +64,6 @@ class TForm1 final : public QWidget, public GameWindow {
   void InfoBtnClick();
 
   Game& game() { return game_; }
-  HofGamePort& HofPort() { return hofPort_; }
 
   // What the paint boxes and the window background show.
   const Surface& BoardSurface() const { return boardSurface_; }
@@ -92,6 +84,10 @@ class TForm1 final : public QWidget, public GameWindow {
   void Beep() override;
   void SetAnalysisText(int column, std::string_view text) override;
   void SetAnalysisColour(int column, Rgb colour) override;
+
+ signals:
+  void HallOfFameAsked();  // famebtn was clicked
+  void HelpAsked();        // InfoBtn was clicked
 
  private:
   // The board as the drawing reads it: the game record.
@@ -153,9 +149,6 @@ class TForm1 final : public QWidget, public GameWindow {
 
   Game game_;
   RecordCells cells_;
-  GameHofPort hofPort_;
-  QPointer<Taboutform> aboutform_;
-  QPointer<TForm4> form4_;
 };
 
 }  // namespace koldrix

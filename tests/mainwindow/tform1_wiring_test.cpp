@@ -113,7 +113,7 @@ TEST_F(Form1WiringTest, FameButtonShowsTheMarkOfEachPhase) {
     return true;
   };
   EXPECT_TRUE(shows(1));                 // made by the window's creation
-  form->HofPort().SetFameMark(0);        // as the hall of fame's creation does
+  game().SetFameMark(0);                 // as the hall of fame's creation does
   EXPECT_TRUE(shows(0));
   ToSetup();
   EXPECT_TRUE(shows(1));
@@ -121,9 +121,8 @@ TEST_F(Form1WiringTest, FameButtonShowsTheMarkOfEachPhase) {
   Click(form->AnalyseBtn);
   MoveByKey(5);                          // moved with the analysis on: barred
   EXPECT_TRUE(shows(0));
-  form->HofPort().SetFameMark(2);
+  game().SetFameMark(2);
   EXPECT_TRUE(shows(2));
-  EXPECT_EQ(form->HofPort().FameMark(), 2);
 }
 
 // The text and colour the readout gives a recorded value; empty when it leaves the label.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/game_hof_port.h"
+#include "app/window_wiring.h"
 #include "form1_fixture.h"
 #include "halloffame/tform4.h"
 #include "help/aboutform.h"
@@ -24,12 +26,14 @@ class ThreeWindowsTest : public Form1Test {
 
     Form1Test::SetUp();
     aboutform = std::make_unique<Taboutform>(form.get());
-    form4 = std::make_unique<TForm4>(form->HofPort(), form.get());
-    form->ConnectWindows(aboutform.get(), form4.get());
+    hofPort = std::make_unique<GameHofPort>(game());
+    form4 = std::make_unique<TForm4>(*hofPort, form.get());
+    ConnectWindows(*form, *aboutform, *form4);
   }
 
   void TearDown() override {
     form4.reset();
+    hofPort.reset();
     aboutform.reset();
     form.reset();
     std::filesystem::current_path(previous);
@@ -39,6 +43,7 @@ class ThreeWindowsTest : public Form1Test {
 
   std::filesystem::path directory, previous;
   std::unique_ptr<Taboutform> aboutform;
+  std::unique_ptr<GameHofPort> hofPort;
   std::unique_ptr<TForm4> form4;
 };
 

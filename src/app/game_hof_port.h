@@ -1,5 +1,6 @@
 #pragma once
-// The game record and fame mark as the hall-of-fame window reads and sets them.
+// The game record and fame mark as the hall-of-fame window reads and sets them: the
+// one place where the game and the hall of fame meet.
 #include "game/game.h"
 #include "halloffame/hof_ports.h"
 
