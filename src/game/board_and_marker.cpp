@@ -5,9 +5,6 @@
 namespace koldrix {
 
 namespace {
-constexpr int kCellSize = 40;
-constexpr int kMiddleFrom = 12, kMiddleTo = 28;  // the 17 x 17 square around a cell's middle
-constexpr uint8_t kOnBoard = 1, kNearMiddle = 2, kNextFree = 4;
 constexpr uint8_t kMarkerPicture = 1;
 }  // namespace
 
@@ -29,30 +26,20 @@ void Game::spelPaint() {
   if (AwaitingPlayerMove && MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, kMarkerPicture);
 }
 
-uint8_t Game::CellAtPoint(int& x, int& y) const {
-  const int column = x / kCellSize;
-  const int row = kRows + 1 - y / kCellSize;
-  uint8_t bits = 0;
-  const bool boardColumn = column >= 1 && column <= kColumns;
-  if (boardColumn && row >= 1 && row <= kRows) bits |= kOnBoard;
-  const int inX = x % kCellSize, inY = y % kCellSize;
-  if (inX >= kMiddleFrom && inX <= kMiddleTo && inY >= kMiddleFrom && inY <= kMiddleTo) bits |= kNearMiddle;
-  if (boardColumn && ColumnHeights[column] == row - 1) bits |= kNextFree;
-  x = column;
-  y = row;
-  return bits;
+// A full column's next cell would be row 8, off the board: it never takes the marker.
+bool Game::IsNextFreeCell(int column, int row) const {
+  return column >= 1 && column <= kColumns && row >= 1 && row <= kRows && ColumnHeights[column] == row - 1;
 }
 
-void Game::spelMouseMove(int x, int y) {
+// Anywhere else in the marked column's band, frame included, the marker stays.
+void Game::spelMouseMove(PointedCell pointer) {
   if (!AwaitingPlayerMove) return;
-  int column = x, row = y;
-  const uint8_t bits = CellAtPoint(column, row);
-  if (bits == (kOnBoard | kNearMiddle | kNextFree)) {
-    if (MarkedColumn != -1 && MarkedColumn != column) window_.DrawCell(MarkedColumn, MarkedRow, 0);
-    window_.DrawCell(column, row, kMarkerPicture);
-    MarkedColumn = column;
-    MarkedRow = row;
-  } else if (MarkedColumn != -1 && MarkedColumn != column) {
+  if (pointer.nearMiddle && IsNextFreeCell(pointer.column, pointer.row)) {
+    if (MarkedColumn != -1 && MarkedColumn != pointer.column) window_.DrawCell(MarkedColumn, MarkedRow, 0);
+    window_.DrawCell(pointer.column, pointer.row, kMarkerPicture);
+    MarkedColumn = pointer.column;
+    MarkedRow = pointer.row;
+  } else if (MarkedColumn != -1 && MarkedColumn != pointer.column) {
     RemoveMarker();
   }
 }

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_ports.h"
+#include "game/game_codes.h"
 #include "game/game_window.h"
 #include "platform/line_canvas.h"
 #include "platform/tick_clock.h"
@@ -25,8 +26,8 @@ class Game {
   enum class State : uint8_t { Welcome = 0, Setup = 1, PlayerTurn = 2, ComputerTurn = 3, GameEnd = 4 };
   enum class StepEvent : uint8_t { Startup = 0, MoveChosen = 1, StartButton = 2, Tick = 3 };
 
-  static constexpr int kColumns = 9;
-  static constexpr int kRows = 7;
+  static constexpr int kColumns = kBoardColumns;
+  static constexpr int kRows = kBoardRows;
   static constexpr int kCells = kColumns * kRows;
 
   static constexpr std::array<std::string_view, 8> StrategyNames{
@@ -81,8 +82,9 @@ class Game {
   void SetFameMark(uint8_t mark);
   void ClearBoard();
   void spelPaint();  // the whole board from the record, and the marker while the player is to move
-  uint8_t CellAtPoint(int& x, int& y) const;  // x, y in board pixels; bits 1 on board, 2 near middle, 4 next free
-  void spelMouseMove(int x, int y);
+  // The pointer moved over the board: the marker goes where a click would drop the
+  // player's disc, once the pointer is near the middle of that cell.
+  void spelMouseMove(PointedCell pointer);
 
   Engine& engine() { return engine_; }
   const Engine& engine() const { return engine_; }
@@ -126,6 +128,7 @@ class Game {
   void SetArrowsEnabled(bool enabled);
   int DiscCount() const;
   void StepSetting(int tag);
+  bool IsNextFreeCell(int column, int row) const;
   void RemoveMarker();
 
   GameWindow& window_;

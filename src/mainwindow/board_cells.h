@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/game_codes.h"
+
 namespace koldrix {
 
 class BoardCells {
@@ -24,8 +26,10 @@ class CellArray final : public BoardCells {
   }
 
  private:
-  static bool Inside(int column, int row) { return column >= 1 && column <= 9 && row >= 1 && row <= 7; }
-  std::array<std::array<uint8_t, 7>, 9> cells_{};
+  static bool Inside(int column, int row) {
+    return column >= 1 && column <= kBoardColumns && row >= 1 && row <= kBoardRows;
+  }
+  std::array<std::array<uint8_t, kBoardRows>, kBoardColumns> cells_{};
 };
 
 }  // namespace koldrix

@@ -12,10 +12,7 @@ constexpr Rgb kNumberColour = palette::kWhite;
 // Written on the window canvas in the captions' font.
 constexpr const FontSpec& kNumberFont = kCaptionFont;
 
-bool OnBoard(int column, int row) { return column >= 1 && column <= 9 && row >= 1 && row <= 7; }
-
-int CellLeft(int column) { return kCellSize * column; }
-int CellTop(int row) { return 320 - kCellSize * row; }
+bool OnBoard(int column, int row) { return column >= 1 && column <= kBoardColumns && row >= 1 && row <= kBoardRows; }
 
 }  // namespace
 
@@ -23,8 +20,8 @@ Surface MakeBoardSurface() { return Surface(kBoardWidth, kBoardHeight, Surface::
 
 void BoardDrawing::DrawBoard(const BoardCells& board) {
   DrawFrame();
-  for (int column = 1; column <= 9; ++column) {
-    for (int row = 1; row <= 7; ++row) DrawCell(column, row, board.CellAt(column, row));
+  for (int column = 1; column <= kBoardColumns; ++column) {
+    for (int row = 1; row <= kBoardRows; ++row) DrawCell(column, row, board.CellAt(column, row));
   }
   DrawColumnNumbers();
 }
@@ -48,9 +45,10 @@ void BoardDrawing::DrawFrame() {
 }
 
 void BoardDrawing::DrawColumnNumbers() {
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= kBoardColumns; ++n) {
     const char digit[2] = {static_cast<char>('0' + n), '\0'};
-    spel_.Target().TextOut(40 * n + 17, 327, digit, kNumberFont, kNumberColour);
+    // Under its column, in the frame's band below the bottom row.
+    spel_.Target().TextOut(CellLeft(n) + 17, CellTop(0) + 7, digit, kNumberFont, kNumberColour);
   }
 }
 

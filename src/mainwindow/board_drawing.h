@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "mainwindow/board_cells.h"
+#include "mainwindow/board_geometry.h"
 #include "mainwindow/cell_pictures.h"
 #include "platform/surface_line_canvas.h"
 #include "platform/tick_clock.h"
@@ -26,7 +27,7 @@ class BoardDrawing {
 
   // Frame, then every cell from `board`, then the numbers 1..9.
   void DrawBoard(const BoardCells& board);
-  // Picture `code` at the cell's top-left (40 * column, 320 - 40 * row).
+  // Picture `code` at the cell's place (board_geometry.h).
   void DrawCell(int column, int row, uint8_t code);
   // The same picture, one pixel row at a time from the top: waits 13 ms before
   // each row and shows each row at once. Holds the thread for at least 520 ms.

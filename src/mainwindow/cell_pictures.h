@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "mainwindow/board_geometry.h"
 #include "platform/rgb.h"
 #include "platform/surface.h"
 
 namespace koldrix {
 
-constexpr int kCellSize = 40;
 constexpr int kCellPictureCount = 6;
 constexpr Rgb kBoardFace = RGB(235, 233, 211);
 

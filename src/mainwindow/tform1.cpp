@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "mainwindow/board_geometry.h"
 #include "mainwindow/cell_pictures.h"
 #include "mainwindow/progress_bar_surface.h"
 #include "mainwindow/window_background.h"
@@ -107,7 +108,7 @@ void TForm1::FormCreate() {
 void TForm1::CreateAnalysisLabels() {
   for (int i = 1; i <= Game::kColumns; ++i) {
     AnalysisLabels[i] = new TInfo(this);
-    AnalysisLabels[i]->move(40 * i + 10, AnalysisLabels[i]->y());
+    AnalysisLabels[i]->move(CellLeft(i) + 10, AnalysisLabels[i]->y());
   }
 }
 
@@ -161,7 +162,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::FormKeyPress(char32_t key) { return game_.FormKeyPress(key); }
 
-void TForm1::spelMouseMove(int x, int y) { game_.spelMouseMove(x, y); }
+void TForm1::spelMouseMove(int x, int y) { game_.spelMouseMove(CellAtPoint(x, y)); }
 void TForm1::spelClick() { game_.spelClick(); }
 void TForm1::startBtnClick() { game_.startBtnClick(); }
 void TForm1::Timer1Timer() { game_.Timer1Timer(); }

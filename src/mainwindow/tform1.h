@@ -145,7 +145,6 @@ class TForm1 final : public QWidget, public GameWindow {
   void ConnectControls();
   void CentreOnScreen();
   QWidget* Control(GameControl control) const;
-  QRect CellRect(int column, int row) const;
 
   Game game_;
   RecordCells cells_;

@@ -1,5 +1,6 @@
 // What the game asks of the main window: texts, hints and states of the controls,
 // the board's drawing, the hall-of-fame picture, the beep and the analysis labels.
+#include "mainwindow/board_geometry.h"
 #include "mainwindow/fame_picture.h"
 #include "mainwindow/tform1.h"
 #include "platform/beep.h"
@@ -64,10 +65,6 @@ int TForm1::BeginkeuzeItem() const {
 }
 
 bool TForm1::AnalyseBtnDown() const { return AnalyseBtn->isChecked(); }
-
-QRect TForm1::CellRect(int column, int row) const {
-  return QRect(kCellSize * column, 320 - kCellSize * row, kCellSize, kCellSize);
-}
 
 // Drawing asked for by the game goes straight to the screen, without a paint of the
 // box (which would ask the game to draw the whole board again).

@@ -1,12 +1,13 @@
-// The mapping of a board point to a cell and the column marker under the mouse.
+// The column marker under the mouse: the window says which cell the pointer is over
+// and whether it is near that cell's middle; the game shows the marker there or not.
 #include "game_fixture.h"
 
 namespace koldrix::test {
 namespace {
 
-// Board pixel of a point inside cell (column, row), dx/dy from the cell's top-left.
-int X(int column, int dx = 20) { return 40 * column + dx; }
-int Y(int row, int dy = 20) { return 320 - 40 * row + dy; }
+// The pointer near the middle of cell (column, row), or elsewhere in it.
+PointedCell Near(int column, int row) { return {column, row, true}; }
+PointedCell OffMiddle(int column, int row) { return {column, row, false}; }
 
 class ColumnMarker : public GameFixture {
  protected:
@@ -21,58 +22,61 @@ class ColumnMarker : public GameFixture {
   }
 };
 
-TEST_F(ColumnMarker, CellAtPoint) {
+// Only the next free cell of a column, with the pointer near its middle, takes the
+// marker; a full column has none (its next cell would be row 8, the frame).
+TEST_F(ColumnMarker, ShowsOnTheNextFreeCellNearItsMiddle) {
   struct Case {
-    int x, y, column, row, bits;
+    PointedCell pointer;
+    bool shown;
+    const char* what;
   };
   game.ColumnHeights[9] = 7;
-  for (const Case tc : {
-           Case{X(4), Y(3), 4, 3, 7},          // middle of the next free cell of column 4
-           Case{X(4, 12), Y(3, 28), 4, 3, 7},  // corners of the middle square
-           Case{X(4, 28), Y(3, 12), 4, 3, 7},
-           Case{X(4, 11), Y(3), 4, 3, 5},      // just off the middle square
-           Case{X(4), Y(3, 29), 4, 3, 5},
-           Case{X(4), Y(4), 4, 4, 3},          // above the next free cell
-           Case{X(4), Y(1), 4, 1, 3},          // on a disc
-           Case{X(1), Y(1), 1, 1, 7},
-           Case{20, Y(1), 0, 1, 2},            // left frame
-           Case{X(10), Y(1), 10, 1, 2},        // right frame
-           Case{X(4), 20, 4, 8, 2},            // top frame
-           Case{X(1), Y(0), 1, 0, 2},          // bottom frame
-           Case{X(9), 20, 9, 8, 6},            // above a full column: never 7
-           Case{X(9), Y(7), 9, 7, 3},
+  for (const Case& tc : {
+           Case{Near(4, 3), true, "the next free cell of column 4"},
+           Case{OffMiddle(4, 3), false, "the same cell, off the middle square"},
+           Case{Near(4, 4), false, "above the next free cell"},
+           Case{Near(4, 1), false, "on a disc"},
+           Case{Near(1, 1), true, "an empty column's bottom cell"},
+           Case{Near(0, 1), false, "the left frame"},
+           Case{Near(10, 1), false, "the right frame"},
+           Case{Near(4, 8), false, "the top frame"},
+           Case{Near(1, 0), false, "the bottom frame"},
+           Case{Near(9, 8), false, "above a full column"},
+           Case{Near(9, 7), false, "a full column's top disc"},
        }) {
-    int x = tc.x, y = tc.y;
-    EXPECT_EQ(game.CellAtPoint(x, y), tc.bits) << tc.x << "," << tc.y;
-    EXPECT_EQ(x, tc.column);
-    EXPECT_EQ(y, tc.row);
+    game.MarkedColumn = -1;  // no marker shown before
+    Drawn();
+    game.spelMouseMove(tc.pointer);
+    const std::vector<DrawCall> marker{{DrawCall::Cell, tc.pointer.column, tc.pointer.row, 1}};
+    EXPECT_EQ(Drawn(), tc.shown ? marker : std::vector<DrawCall>{}) << tc.what;
+    EXPECT_EQ(game.MarkedColumn, tc.shown ? tc.pointer.column : -1) << tc.what;
   }
 }
 
 TEST_F(ColumnMarker, StaysInItsColumnAndGoesInAnother) {
-  game.spelMouseMove(X(4), Y(3));
+  game.spelMouseMove(Near(4, 3));
   EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, 1}}));
   EXPECT_EQ(game.MarkedColumn, 4);
   EXPECT_EQ(game.MarkedRow, 3);
 
   // Anywhere else in column 4's band, frame included, the marker stays.
-  for (auto [x, y] : {std::pair{X(4), Y(1)}, {X(4), Y(6)}, {X(4, 2), Y(3, 2)}, {X(4), 10}, {X(4), 350}}) {
-    game.spelMouseMove(x, y);
+  for (const PointedCell pointer : {Near(4, 1), Near(4, 6), OffMiddle(4, 3), OffMiddle(4, 8), OffMiddle(4, 0)}) {
+    game.spelMouseMove(pointer);
     EXPECT_TRUE(Drawn().empty());
     EXPECT_EQ(game.MarkedColumn, 4);
   }
   // Column 5, off the middle: the marker goes.
-  game.spelMouseMove(X(5, 1), Y(5));
+  game.spelMouseMove(OffMiddle(5, 5));
   EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, 0}}));
   EXPECT_EQ(game.MarkedColumn, -1);
-  game.spelMouseMove(X(5, 1), Y(6));
+  game.spelMouseMove(OffMiddle(5, 6));
   EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(ColumnMarker, MovesStraightToAnotherColumnsFreeCell) {
-  game.spelMouseMove(X(4), Y(3));
+  game.spelMouseMove(Near(4, 3));
   Drawn();
-  game.spelMouseMove(X(6), Y(1));
+  game.spelMouseMove(Near(6, 1));
   EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, 0}, {DrawCall::Cell, 6, 1, 1}}));
   EXPECT_EQ(game.MarkedColumn, 6);
   EXPECT_EQ(game.MarkedRow, 1);
@@ -80,8 +84,8 @@ TEST_F(ColumnMarker, MovesStraightToAnotherColumnsFreeCell) {
 
 TEST_F(ColumnMarker, NoMarkerOffTheNextFreeCellOrInAFullColumn) {
   game.ColumnHeights[9] = 7;
-  for (auto [x, y] : {std::pair{X(4), Y(4)}, {X(4), Y(1)}, {X(9), Y(7)}, {X(9), 20}}) {
-    game.spelMouseMove(x, y);
+  for (const PointedCell pointer : {Near(4, 4), Near(4, 1), Near(9, 7), Near(9, 8)}) {
+    game.spelMouseMove(pointer);
     EXPECT_TRUE(Drawn().empty());
     EXPECT_EQ(game.MarkedColumn, -1);
   }
@@ -99,7 +103,7 @@ class DigitKeyMove : public ColumnMarker, public ::testing::WithParamInterface<D
 
 TEST_P(DigitKeyMove, LeavesNoMarkerBehind) {
   const DigitCase& tc = GetParam();
-  if (tc.markerColumn != 0) game.spelMouseMove(X(tc.markerColumn), Y(game.ColumnHeights[tc.markerColumn] + 1));
+  if (tc.markerColumn != 0) game.spelMouseMove(Near(tc.markerColumn, game.ColumnHeights[tc.markerColumn] + 1));
   Drawn();
   const int row = game.ColumnHeights[tc.key] + 1;
   EXPECT_TRUE(game.FormKeyPress(static_cast<char32_t>(U'0' + tc.key)));
@@ -121,7 +125,7 @@ TEST_F(ColumnMarker, ARepaintDrawsTheMarkerAgainWhileThePlayerIsToMove) {
   game.spelPaint();
   EXPECT_EQ(Drawn(), board_only);  // no marker shown yet
 
-  game.spelMouseMove(X(4), Y(3));
+  game.spelMouseMove(Near(4, 3));
   Drawn();
   game.spelPaint();
   EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Board, 0, 0, 0}, {DrawCall::Cell, 4, 3, 1}}));
@@ -137,7 +141,7 @@ TEST_F(ColumnMarker, ARepaintDrawsTheMarkerAgainWhileThePlayerIsToMove) {
 TEST_F(ColumnMarker, NothingWhileNoMoveIsAwaited) {
   EXPECT_TRUE(game.FormKeyPress(U'1'));  // the player's move; the computer's turn is armed
   Drawn();
-  game.spelMouseMove(X(2), Y(1));
+  game.spelMouseMove(Near(2, 1));
   EXPECT_TRUE(Drawn().empty());
   game.spelClick();
   EXPECT_EQ(Discs(), 3);

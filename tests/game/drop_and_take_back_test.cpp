@@ -311,7 +311,7 @@ TEST_F(TakeBackTest, RefusedInThePauseAfterNieuw) {
 TEST_F(TakeBackTest, NoMoveIsTakenInThePauseAfterATakeBack) {
   StartGame(0);
   Play(5);
-  game.spelMouseMove(40 * 7 + 20, 320 - 40 + 20);
+  game.spelMouseMove({7, 1, true});
   ASSERT_EQ(game.MarkedColumn, 7);
   window.draws.clear();
   game.TakeBack();

@@ -119,11 +119,11 @@ class RandomPlay : public GameFixture {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
     const int roll = pick(100);
     if (roll < 14) {
-      if (pick(2) == 0) {
-        game.spelMouseMove(pick(451) - 5, pick(371) - 5);
+      if (pick(2) == 0) {  // anywhere over the board, frame included, or just off it
+        game.spelMouseMove({pick(12), pick(10) - 1, pick(2) == 0});
       } else {  // onto the middle of a column's next free cell
         const int c = 1 + pick(9);
-        game.spelMouseMove(40 * c + 12 + pick(17), 320 - 40 * (game.ColumnHeights[c] + 1) + 12 + pick(17));
+        game.spelMouseMove({c, game.ColumnHeights[c] + 1, true});
       }
       return "mouse move";
     }

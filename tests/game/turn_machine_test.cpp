@@ -243,7 +243,7 @@ TEST_F(TurnMachine, KeysDuringThePlayersTurn) {
 
 TEST_F(TurnMachine, ClickDropsIntoTheMarkedColumn) {
   StartGame(0);
-  game.spelMouseMove(40 * 7 + 20, 320 - 40 + 20);  // middle of cell (7, 1)
+  game.spelMouseMove({7, 1, true});  // near the middle of cell (7, 1)
   EXPECT_EQ(game.MarkedColumn, 7);
   game.spelClick();
   EXPECT_EQ(game.Board[7][1], 3);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/board_geometry.h"
 #include "mainwindow/tform1.h"
 #include "platform/beep.h"
 #include "platform/tick_clock.h"
@@ -50,7 +51,7 @@ inline void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
 }
 
 // The middle of cell (column, row) in board pixels.
-inline QPoint CellMiddle(int column, int row) { return QPoint(40 * column + 20, 320 - 40 * row + 20); }
+inline QPoint CellMiddle(int column, int row) { return CellRect(column, row).topLeft() + QPoint(20, 20); }
 
 class Form1Test : public ::testing::Test {
  protected:
