@@ -13,8 +13,8 @@ class GameHofPort final : public HofGamePort {
   uint8_t MoveCount() const override { return game_.MoveCount; }
   uint8_t Level() const override { return game_.Level; }
   uint8_t Strategy() const override { return game_.Strategy; }
-  uint8_t FameMark() const override { return game_.FameMark; }
-  void SetFameMark(uint8_t mark) override { game_.SetFameMark(mark); }
+  FameCode FameMark() const override { return game_.FameMark; }
+  void SetFameMark(FameCode mark) override { game_.SetFameMark(mark); }
 
  private:
   Game& game_;

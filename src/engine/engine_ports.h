@@ -11,17 +11,11 @@
 
 namespace koldrix {
 
-// The engine's reading of a CellState of the game record: 2 computer, 3 player;
-// anything else, including the marked discs of a winning line (4 and 5), reads as
-// empty.
-constexpr EngineCode EngineCodeOfCellState(uint8_t state) {
-  return state == 2 ? EngineCode::Computer : state == 3 ? EngineCode::Player : EngineCode::Empty;
-}
-
 class GameRecordView {
  public:
   virtual ~GameRecordView() = default;
-  // The discs on the board by EngineCodeOfCellState, each column's height as recorded.
+  // The discs on the board, each column's height as recorded (a column may hold
+  // cells that read as empty under its height: a winning line's marked discs).
   virtual Position Board() const = 0;
   virtual uint8_t MoveCount() const = 0;   // number of the move in progress
   virtual uint8_t Level() const = 0;       // 1..8

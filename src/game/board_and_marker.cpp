@@ -4,17 +4,13 @@
 
 namespace koldrix {
 
-namespace {
-constexpr uint8_t kMarkerPicture = 1;
-}  // namespace
-
-void Game::SetFameMark(uint8_t mark) {
+void Game::SetFameMark(FameCode mark) {
   FameMark = mark;
   window_.DrawFameButton(mark);
 }
 
 void Game::ClearBoard() {
-  for (auto& column : Board) column.fill(0);
+  for (auto& column : Board) column.fill(CellState::Empty);
   for (int column = 1; column <= kColumns; ++column) ColumnHeights[column] = 0;
   window_.DrawBoard();
 }
@@ -23,7 +19,7 @@ void Game::ClearBoard() {
 // it still marks where a click drops the disc.
 void Game::spelPaint() {
   window_.DrawBoard();
-  if (AwaitingPlayerMove && MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, kMarkerPicture);
+  if (AwaitingPlayerMove && MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, CellPicture::Marker);
 }
 
 // A full column's next cell would be row 8, off the board: it never takes the marker.
@@ -35,8 +31,10 @@ bool Game::IsNextFreeCell(int column, int row) const {
 void Game::spelMouseMove(PointedCell pointer) {
   if (!AwaitingPlayerMove) return;
   if (pointer.nearMiddle && IsNextFreeCell(pointer.column, pointer.row)) {
-    if (MarkedColumn != -1 && MarkedColumn != pointer.column) window_.DrawCell(MarkedColumn, MarkedRow, 0);
-    window_.DrawCell(pointer.column, pointer.row, kMarkerPicture);
+    if (MarkedColumn != -1 && MarkedColumn != pointer.column) {
+      window_.DrawCell(MarkedColumn, MarkedRow, PictureOf(CellState::Empty));
+    }
+    window_.DrawCell(pointer.column, pointer.row, CellPicture::Marker);
     MarkedColumn = pointer.column;
     MarkedRow = pointer.row;
   } else if (MarkedColumn != -1 && MarkedColumn != pointer.column) {

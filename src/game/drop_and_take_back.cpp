@@ -9,28 +9,39 @@ struct Step {
 };
 // The first pass of the winning-line walk, by LineDirection 1..4.
 constexpr std::array<Step, 5> kLineSteps{{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}}};
+
+// A disc as it stands in a winning line, and back.
+CellState InLine(CellState disc) {
+  return disc == CellState::Player ? CellState::PlayerInLine : CellState::ComputerInLine;
+}
+CellState OutOfLine(CellState state) {
+  switch (state) {
+    case CellState::ComputerInLine: return CellState::Computer;
+    case CellState::PlayerInLine: return CellState::Player;
+    default: return state;
+  }
+}
 }  // namespace
 
-bool Game::DropDisc(uint8_t column, uint8_t cellState) {
+bool Game::DropDisc(uint8_t column, CellState disc) {
   MoveHistory[MoveCount] = column;
   const uint8_t row = static_cast<uint8_t>(ColumnHeights[column] + 1);
   ColumnHeights[column] = row;
-  Board[column][row] = cellState;
-  if (cellState == 2) {
-    window_.RevealCell(column, row, 2);
+  Board[column][row] = disc;
+  if (disc == CellState::Computer) {
+    window_.RevealCell(column, row, PictureOf(disc));
   } else {
-    window_.DrawCell(column, row, 3);
+    window_.DrawCell(column, row, PictureOf(disc));
   }
   engine_.CopyBoardToEngine();
-  const auto direction =
-      static_cast<uint8_t>(engine_.FourInRowAt(cellState == 2 ? EngineCode::Computer : EngineCode::Player, column, row));
+  const auto direction = static_cast<uint8_t>(engine_.FourInRowAt(EngineCodeOf(disc), column, row));
   if (direction == 0 || direction >= kLineSteps.size()) return false;
 
   // Two passes from the new disc, one each way, so the whole run is marked (five
   // in a row too). Vertical: the first pass stops above the new disc.
   Step step = kLineSteps[direction];
-  const uint8_t mark = cellState == 3 ? 5 : 4;
-  const uint8_t colour = Board[column][row];
+  const CellState mark = InLine(disc);
+  const CellState colour = Board[column][row];
   for (int pass = 0; pass < 2; ++pass) {
     int c = column, r = row;
     if (pass == 1) {
@@ -39,7 +50,7 @@ bool Game::DropDisc(uint8_t column, uint8_t cellState) {
       r = row + step.row;
     }
     while (c >= 1 && c <= kColumns && r >= 1 && r <= kRows && Board[c][r] == colour) {
-      window_.DrawCell(c, r, mark);
+      window_.DrawCell(c, r, PictureOf(mark));
       Board[c][r] = mark;
       c += step.column;
       r += step.row;
@@ -55,14 +66,14 @@ int Game::DiscCount() const {
 }
 
 void Game::RemoveMarker() {
-  if (MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, 0);
+  if (MarkedColumn != -1) window_.DrawCell(MarkedColumn, MarkedRow, PictureOf(CellState::Empty));
   MarkedColumn = -1;
 }
 
 void Game::TakeBack() {
   // After the computer's disc, before the player's turn opens, MoveCount does not yet
   // count the player's move: hold the request until the turn has opened.
-  if (GameState == State::PlayerTurn && StepResult == 1) {
+  if (GameState == State::PlayerTurn && StepResult == StepCode::Done) {
     HeldTakeBack = 1;
     return;
   }
@@ -81,13 +92,13 @@ void Game::TakeBack() {
     // After a game: the player's own last move goes alone, so the player never moves
     // twice in a row; the computer's goes together with the player's before it.
     const int lastColumn = MoveHistory[MoveCount];
-    const uint8_t last = Board[lastColumn][ColumnHeights[lastColumn]];
-    if (last == 3 || last == 5) count = 1;
+    if (OutOfLine(Board[lastColumn][ColumnHeights[lastColumn]]) == CellState::Player) count = 1;
     for (int c = 1; c <= kColumns; ++c) {
       for (int r = 1; r <= kRows; ++r) {
-        if (Board[c][r] == 4 || Board[c][r] == 5) {
-          Board[c][r] = static_cast<uint8_t>(Board[c][r] - 2);
-          window_.DrawCell(c, r, Board[c][r]);
+        const CellState disc = OutOfLine(Board[c][r]);
+        if (disc != Board[c][r]) {
+          Board[c][r] = disc;
+          window_.DrawCell(c, r, PictureOf(disc));
         }
       }
     }
@@ -102,15 +113,15 @@ void Game::TakeBack() {
   for (int i = 0; i < count; ++i) {
     const int column = MoveHistory[MoveCount];
     const uint8_t row = ColumnHeights[column];
-    Board[column][row] = 0;
+    Board[column][row] = CellState::Empty;
     MoveCount = static_cast<uint8_t>(MoveCount - 1);
     ColumnHeights[column] = static_cast<uint8_t>(row - 1);
-    window_.RevealCell(column, row, 0);
+    window_.RevealCell(column, row, PictureOf(CellState::Empty));
   }
   GameState = State::PlayerTurn;
-  StepResult = 1;
+  StepResult = StepCode::Done;
   engine_.ShowAnalysis();
-  SetFameMark(0);
+  SetFameMark(FameCode::Barred);
   ArmStepTimer(10);
 }
 

@@ -5,8 +5,7 @@
 // goes back through GameWindow. The Engine reads this record through RecordView.
 //
 // Columns are 1..9 from the left, rows 1..7 from the bottom; index 0 is never used.
-// CellState: 0 empty, 2 computer, 3 player, 4 and 5 the same discs in the winning line.
-// FameMark: 0 barred, 1 open, 2 earned.
+// The codes (CellState, StepCode, FameCode) are in game_codes.h.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -20,6 +19,13 @@
 #include "platform/timer.h"
 
 namespace koldrix {
+
+// The engine's reading of a cell: the discs of a winning line, marked, read as empty.
+constexpr EngineCode EngineCodeOf(CellState state) {
+  return state == CellState::Computer ? EngineCode::Computer
+         : state == CellState::Player ? EngineCode::Player
+                                      : EngineCode::Empty;
+}
 
 class Game {
  public:
@@ -43,17 +49,18 @@ class Game {
   // --- Turn machine ---
   void AdvanceGame(StepEvent event);
   void ArmStepTimer(uint32_t milliseconds);
-  uint8_t WelcomeStep();
-  uint8_t SetupStep(StepEvent event, uint8_t entering);
-  uint8_t PlayerTurnStep(StepEvent event, uint8_t entering);
-  uint8_t ComputerTurnStep();
-  uint8_t GameEndStep(uint8_t entering);
+  // `entering` is the previous step's result: Done when the state is entered afresh.
+  StepCode WelcomeStep();
+  StepCode SetupStep(StepEvent event, StepCode entering);
+  StepCode PlayerTurnStep(StepEvent event, StepCode entering);
+  StepCode ComputerTurnStep();
+  StepCode GameEndStep(StepCode entering);
   void BlankAnalysis();
 
   // --- The record as the engine reads it ---
-  uint8_t ColumnHeight(int column) const;      // column 0..10
-  uint8_t CellAt(int column, int row) const;   // column 1..9, row 1..7
-  int FirstMover() const;                      // selected item of beginkeuze: 0, 1 or -1
+  uint8_t ColumnHeight(int column) const;       // column 0..10
+  CellState CellAt(int column, int row) const;  // column 1..9, row 1..7
+  int FirstMover() const;                       // selected item of beginkeuze: 0, 1 or -1
 
   // --- Main window events ---
   void spelClick();
@@ -65,7 +72,7 @@ class Game {
   void TerugBtnClick() { TakeBack(); }
 
   // --- Dropping and take-back ---
-  bool DropDisc(uint8_t column, uint8_t cellState);
+  bool DropDisc(uint8_t column, CellState disc);  // disc: Computer or Player
   void TakeBack();
 
   // --- Level, strategy ---
@@ -79,7 +86,7 @@ class Game {
   void UpDownKeyPress(int tag);   // a character key while an arrow has the focus
 
   // --- Board, marker, hall-of-fame mark ---
-  void SetFameMark(uint8_t mark);
+  void SetFameMark(FameCode mark);
   void ClearBoard();
   void spelPaint();  // the whole board from the record, and the marker while the player is to move
   // The pointer moved over the board: the marker goes where a click would drop the
@@ -90,13 +97,13 @@ class Game {
   const Engine& engine() const { return engine_; }
 
   // --- The game record and the machine's state ---
-  std::array<std::array<uint8_t, kRows + 1>, kColumns + 1> Board{};  // [column][row]
-  std::array<uint8_t, kColumns + 2> ColumnHeights{};                 // 0..10; 0 and 10 stay 0
-  std::array<uint8_t, kCells + 1> MoveHistory{};                     // [move number] = column
+  std::array<std::array<CellState, kRows + 1>, kColumns + 1> Board{};  // [column][row]
+  std::array<uint8_t, kColumns + 2> ColumnHeights{};                   // 0..10; 0 and 10 stay 0
+  std::array<uint8_t, kCells + 1> MoveHistory{};                       // [move number] = column
   uint8_t MoveCount = 0;
-  uint8_t FameMark = 0;
+  FameCode FameMark = FameCode::Barred;
   State GameState = State::Welcome;
-  uint8_t StepResult = 0;
+  StepCode StepResult = StepCode::Wait;
   uint8_t WelcomePending = 1;
   uint8_t FirstSetup = 1;
   uint8_t AwaitingPlayerMove = 0;

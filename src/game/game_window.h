@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/engine_ports.h"
+#include "game/game_codes.h"
 
 namespace koldrix {
 
@@ -38,15 +39,14 @@ class GameWindow : public AnalysisLabelSink {
 
   virtual bool AnalyseBtnDown() const = 0;
 
-  // The board. Codes are cell pictures 0..5 (0 empty, 1 the column marker, 2..5 discs).
-  // DrawBoard redraws the whole board from the game record; RevealCell draws one
-  // cell row by row and returns when it is done.
+  // The board. DrawBoard redraws the whole board from the game record; RevealCell
+  // draws one cell row by row and returns when it is done.
   virtual void DrawBoard() = 0;
-  virtual void DrawCell(int column, int row, uint8_t code) = 0;
-  virtual void RevealCell(int column, int row, uint8_t code) = 0;
+  virtual void DrawCell(int column, int row, CellPicture picture) = 0;
+  virtual void RevealCell(int column, int row, CellPicture picture) = 0;
 
-  // The picture of the hall-of-fame button for mark 0 (barred), 1 (open), 2 (earned).
-  virtual void DrawFameButton(uint8_t mark) = 0;
+  // The picture of the hall-of-fame button for the mark.
+  virtual void DrawFameButton(FameCode mark) = 0;
 
   // The system's default message beep.
   virtual void Beep() = 0;

@@ -31,7 +31,7 @@ void Game::ChangeStrategy(int16_t delta) {
   Strategy = static_cast<uint8_t>(value);
   ShowNumber(GameControl::StaticText4, value);
   ShowStrategyName();
-  if (GameState != State::Setup || FameMark == 2) SetFameMark(0);
+  if (GameState != State::Setup || FameMark == FameCode::Earned) SetFameMark(FameCode::Barred);
 }
 
 void Game::ChangeLevel(int16_t delta) {
@@ -41,7 +41,7 @@ void Game::ChangeLevel(int16_t delta) {
   ShowNumber(GameControl::level, value);
   ShowLevelHint();
   engine_.SetSearchDepth();
-  if (GameState != State::Setup || FameMark == 2) SetFameMark(0);
+  if (GameState != State::Setup || FameMark == FameCode::Earned) SetFameMark(FameCode::Barred);
 }
 
 void Game::SetArrowsEnabled(bool enabled) {

@@ -22,14 +22,14 @@ Game::Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2, L
 // --- The record as the engine reads it ---
 
 uint8_t Game::ColumnHeight(int column) const { return ColumnHeights[column]; }
-uint8_t Game::CellAt(int column, int row) const { return Board[column][row]; }
+CellState Game::CellAt(int column, int row) const { return Board[column][row]; }
 int Game::FirstMover() const { return window_.BeginkeuzeItem(); }
 
 Position Game::RecordView::Board() const {
   Position board;
   for (int column = 1; column <= kColumns; ++column) {
     std::array<EngineCode, kRows + 1> cells{};
-    for (int row = 1; row <= kRows; ++row) cells[row] = EngineCodeOfCellState(game_.CellAt(column, row));
+    for (int row = 1; row <= kRows; ++row) cells[row] = EngineCodeOf(game_.CellAt(column, row));
     board.SetColumn(column, game_.ColumnHeight(column), cells);
   }
   return board;
@@ -58,51 +58,51 @@ void Game::AdvanceGame(StepEvent event) {
   switch (GameState) {
     case State::Welcome:
       StepResult = WelcomeStep();
-      if (StepResult == 0) {
+      if (StepResult == StepCode::Wait) {
         ArmStepTimer(kWelcomePause);
-      } else if (StepResult == 1) {
+      } else if (StepResult == StepCode::Done) {
         GameState = State::Setup;
         ArmStepTimer(kTurnPause);
       }
       break;
     case State::Setup:
       StepResult = SetupStep(event, StepResult);
-      if (StepResult == 1) {
+      if (StepResult == StepCode::Done) {
         GameState = FirstMover() == 0 ? State::PlayerTurn : State::ComputerTurn;
         ArmStepTimer(kStartPause);
       }
       break;
     case State::PlayerTurn:
       StepResult = PlayerTurnStep(event, StepResult);
-      if (StepResult == 1) {
+      if (StepResult == StepCode::Done) {
         GameState = MoveCount == kLastMove ? State::GameEnd : State::ComputerTurn;
         ArmStepTimer(kTurnPause);
-      } else if (StepResult == 2) {
+      } else if (StepResult == StepCode::Won) {
         GameState = State::Setup;
-        StepResult = 1;
+        StepResult = StepCode::Done;
       }
       if (event == StepEvent::StartButton) {  // "nieuw": abandon the game
         GameState = State::Setup;
         AwaitingPlayerMove = 0;
-        StepResult = 1;
+        StepResult = StepCode::Done;
         ArmStepTimer(kTurnPause);
       }
       break;
     case State::ComputerTurn:
       StepResult = ComputerTurnStep();
-      if (StepResult == 1) {
+      if (StepResult == StepCode::Done) {
         GameState = MoveCount == kLastMove ? State::GameEnd : State::PlayerTurn;
         ArmStepTimer(kTurnPause);
-      } else if (StepResult == 2) {
+      } else if (StepResult == StepCode::Won) {
         GameState = State::Setup;
-        StepResult = 1;
+        StepResult = StepCode::Done;
       }
       break;
     case State::GameEnd:
       StepResult = GameEndStep(StepResult);
-      if (StepResult == 0) {
+      if (StepResult == StepCode::Wait) {
         ArmStepTimer(kEndPause);
-      } else if (StepResult == 1) {
+      } else if (StepResult == StepCode::Done) {
         GameState = State::Setup;
       }
       break;
@@ -116,24 +116,24 @@ void Game::AdvanceGame(StepEvent event) {
   }
 }
 
-uint8_t Game::WelcomeStep() {
-  if (!WelcomePending) return 1;
+StepCode Game::WelcomeStep() {
+  if (!WelcomePending) return StepCode::Done;
   window_.SetText(GameControl::msg, "... welkom bij KOLDRIX ...");
   window_.SetText(GameControl::level, "2");
   ShowLevelHint();
   ShowStrategyName();
   window_.SelectBeginkeuzeItem(0);
   WelcomePending = 0;
-  return 0;
+  return StepCode::Wait;
 }
 
-uint8_t Game::SetupStep(StepEvent event, uint8_t entering) {
+StepCode Game::SetupStep(StepEvent event, StepCode entering) {
   if (FirstSetup) {
     Level = 2;
     ShowLevelHint();
     FirstSetup = 0;
   }
-  if (entering == 1) {
+  if (entering == StepCode::Done) {
     ClearBoard();
     SetArrowsEnabled(true);
     window_.SetEnabled(GameControl::beginkeuze, true);
@@ -141,23 +141,23 @@ uint8_t Game::SetupStep(StepEvent event, uint8_t entering) {
     window_.SetEnabled(GameControl::startBtn, true);
     window_.SetText(GameControl::msg, "kies level/strategie .. en start");
     window_.SetText(GameControl::ZetDisplay, "0");
-    SetFameMark(1);
+    SetFameMark(FameCode::Open);
     BlankAnalysis();
     MoveCount = 0;
     engine_.SearchProgress(ProgressMode::Reset);
-    return 0;
+    return StepCode::Wait;
   }
   if (event == StepEvent::StartButton) {
     window_.SetEnabled(GameControl::beginkeuze, false);
     window_.SetText(GameControl::startBtn, "nieuw");
     engine_.SetSearchDepth();
-    return 1;
+    return StepCode::Done;
   }
-  return 0;
+  return StepCode::Wait;
 }
 
-uint8_t Game::PlayerTurnStep(StepEvent event, uint8_t entering) {
-  if (entering == 1) {
+StepCode Game::PlayerTurnStep(StepEvent event, StepCode entering) {
+  if (entering == StepCode::Done) {
     MarkedColumn = -1;
     window_.SetText(GameControl::msg, "... doe een zet ... ");
     window_.SetEnabled(GameControl::startBtn, true);
@@ -167,19 +167,19 @@ uint8_t Game::PlayerTurnStep(StepEvent event, uint8_t entering) {
     ShowNumber(GameControl::ZetDisplay, MoveCount);
   }
   if (event == StepEvent::MoveChosen) {
-    if (window_.AnalyseBtnDown()) SetFameMark(0);
-    const bool won = DropDisc(static_cast<uint8_t>(MarkedColumn), 3);
+    if (window_.AnalyseBtnDown()) SetFameMark(FameCode::Barred);
+    const bool won = DropDisc(static_cast<uint8_t>(MarkedColumn), CellState::Player);
     if (won) {
       window_.SetText(GameControl::msg, " ... je hebt gewonnen ... !");
-      if (FameMark == 1) SetFameMark(2);
-      return 2;
+      if (FameMark == FameCode::Open) SetFameMark(FameCode::Earned);
+      return StepCode::Won;
     }
-    return 1;
+    return StepCode::Done;
   }
-  return 0;
+  return StepCode::Wait;
 }
 
-uint8_t Game::ComputerTurnStep() {
+StepCode Game::ComputerTurnStep() {
   window_.SetText(GameControl::msg, " computer zoekt ..");
   window_.SetEnabled(GameControl::startBtn, false);
   BlankAnalysis();
@@ -187,20 +187,20 @@ uint8_t Game::ComputerTurnStep() {
   ShowNumber(GameControl::ZetDisplay, MoveCount);
   const uint8_t column = engine_.SearchMove(1);
   window_.SetEnabled(GameControl::startBtn, true);
-  if (DropDisc(column, 2)) {
-    SetFameMark(0);
+  if (DropDisc(column, CellState::Computer)) {
+    SetFameMark(FameCode::Barred);
     window_.SetText(GameControl::msg, " ... computer wint ... ");
-    return 2;
+    return StepCode::Won;
   }
-  return 1;
+  return StepCode::Done;
 }
 
-uint8_t Game::GameEndStep(uint8_t entering) {
-  if (entering == 1) {
+StepCode Game::GameEndStep(StepCode entering) {
+  if (entering == StepCode::Done) {
     window_.SetText(GameControl::msg, " ... einde spel ... ");
-    return 0;
+    return StepCode::Wait;
   }
-  return 1;
+  return StepCode::Done;
 }
 
 void Game::BlankAnalysis() {

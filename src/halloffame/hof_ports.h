@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/game_codes.h"
+
 namespace koldrix {
 
 class HofGamePort {
@@ -13,8 +15,8 @@ class HofGamePort {
   virtual uint8_t MoveCount() const = 0;  // discs on the board once the player has won
   virtual uint8_t Level() const = 0;      // 1..8
   virtual uint8_t Strategy() const = 0;   // 0..7
-  virtual uint8_t FameMark() const = 0;   // 0 barred, 1 open, 2 earned
-  virtual void SetFameMark(uint8_t mark) = 0;
+  virtual FameCode FameMark() const = 0;
+  virtual void SetFameMark(FameCode mark) = 0;
 };
 
 // Today's local date as a whole number of days since 30 December 1899.

@@ -117,7 +117,7 @@ void TForm4::famebtnClick() {
 }
 
 void TForm4::FormCreate() {
-  game_.SetFameMark(0);
+  game_.SetFameMark(FameCode::Barred);
   SetColour(this, QPalette::Window, kForm4Colour);
   hof_.PrepareHof(CurrentDirectory());
 }
@@ -125,7 +125,7 @@ void TForm4::FormCreate() {
 void TForm4::FormShow() {
   SetPageShown(game_.Strategy());
   if (hof_.HofLoadPending) hof_.LoadHof();
-  if (game_.FameMark() == 2) {
+  if (game_.FameMark() == FameCode::Earned) {
     Edit1->setReadOnly(false);
     Edit1->clear();
     BitBtn1->setEnabled(true);
@@ -146,7 +146,7 @@ void TForm4::BitBtn1Click() {
   DrawRowBands();
   DrawEntries();
   LockNameField();
-  game_.SetFameMark(0);
+  game_.SetFameMark(FameCode::Barred);
   // The winner sees the row, the barred field and the crossed-out G before the save
   // holds the thread, which on slow storage takes a while.
   PaintNow();
@@ -162,17 +162,17 @@ void TForm4::PaintNow() {
 }
 
 bool TForm4::FormKeyPress(QChar key) {
-  if (key != kEnter || game_.FameMark() != 2) return false;
+  if (key != kEnter || game_.FameMark() != FameCode::Earned) return false;
   BitBtn1Click();
   return true;
 }
 
 void TForm4::BitBtn3Click() {
-  if (game_.FameMark() != 2 && PageShown() > 0) ChangePage(-1);
+  if (game_.FameMark() != FameCode::Earned && PageShown() > 0) ChangePage(-1);
 }
 
 void TForm4::BitBtn4Click() {
-  if (game_.FameMark() != 2 && PageShown() < kHofPages - 1) ChangePage(+1);
+  if (game_.FameMark() != FameCode::Earned && PageShown() < kHofPages - 1) ChangePage(+1);
 }
 
 void TForm4::BitBtn5Click() {

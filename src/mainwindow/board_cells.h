@@ -12,24 +12,25 @@ namespace koldrix {
 class BoardCells {
  public:
   virtual ~BoardCells() = default;
-  virtual uint8_t CellAt(int column, int row) const = 0;  // column 1..9, row 1..7
+  virtual CellState CellAt(int column, int row) const = 0;  // column 1..9, row 1..7
 };
 
 // A plain 9 x 7 board, for tools and tests.
 class CellArray final : public BoardCells {
  public:
-  uint8_t CellAt(int column, int row) const override {
-    return Inside(column, row) ? cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] : 0;
+  CellState CellAt(int column, int row) const override {
+    return Inside(column, row) ? cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)]
+                               : CellState::Empty;
   }
-  void Set(int column, int row, uint8_t code) {
-    if (Inside(column, row)) cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] = code;
+  void Set(int column, int row, CellState state) {
+    if (Inside(column, row)) cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] = state;
   }
 
  private:
   static bool Inside(int column, int row) {
     return column >= 1 && column <= kBoardColumns && row >= 1 && row <= kBoardRows;
   }
-  std::array<std::array<uint8_t, kBoardRows>, kBoardColumns> cells_{};
+  std::array<std::array<CellState, kBoardRows>, kBoardColumns> cells_{};
 };
 
 }  // namespace koldrix

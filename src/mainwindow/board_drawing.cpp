@@ -21,7 +21,7 @@ Surface MakeBoardSurface() { return Surface(kBoardWidth, kBoardHeight, Surface::
 void BoardDrawing::DrawBoard(const BoardCells& board) {
   DrawFrame();
   for (int column = 1; column <= kBoardColumns; ++column) {
-    for (int row = 1; row <= kBoardRows; ++row) DrawCell(column, row, board.CellAt(column, row));
+    for (int row = 1; row <= kBoardRows; ++row) DrawCell(column, row, PictureOf(board.CellAt(column, row)));
   }
   DrawColumnNumbers();
 }
@@ -52,14 +52,14 @@ void BoardDrawing::DrawColumnNumbers() {
   }
 }
 
-void BoardDrawing::DrawCell(int column, int row, uint8_t code) {
+void BoardDrawing::DrawCell(int column, int row, CellPicture picture) {
   if (!OnBoard(column, row)) return;
-  spel_.Target().Draw(CellLeft(column), CellTop(row), pictures_[code]);
+  spel_.Target().Draw(CellLeft(column), CellTop(row), pictures_[picture]);
 }
 
-void BoardDrawing::RevealCell(int column, int row, uint8_t code) {
+void BoardDrawing::RevealCell(int column, int row, CellPicture shown) {
   if (!OnBoard(column, row)) return;
-  const Surface& picture = pictures_[code];
+  const Surface& picture = pictures_[shown];
   for (int y = 0; y < kCellSize; ++y) {
     clock_.BusyWait(kRevealRowWait);
     spel_.Target().CopyRow(CellLeft(column), CellTop(row) + y, picture, y);

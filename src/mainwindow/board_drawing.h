@@ -3,8 +3,6 @@
 // cells and the column numbers under them; single cells drawn at once or revealed
 // row by row. The surface starts transparent: its outermost pixel ring is never
 // drawn and shows the window background under it.
-#include <cstdint>
-
 #include "mainwindow/board_cells.h"
 #include "mainwindow/board_geometry.h"
 #include "mainwindow/cell_pictures.h"
@@ -27,11 +25,11 @@ class BoardDrawing {
 
   // Frame, then every cell from `board`, then the numbers 1..9.
   void DrawBoard(const BoardCells& board);
-  // Picture `code` at the cell's place (board_geometry.h).
-  void DrawCell(int column, int row, uint8_t code);
+  // The picture at the cell's place (board_geometry.h).
+  void DrawCell(int column, int row, CellPicture picture);
   // The same picture, one pixel row at a time from the top: waits 13 ms before
   // each row and shows each row at once. Holds the thread for at least 520 ms.
-  void RevealCell(int column, int row, uint8_t code);
+  void RevealCell(int column, int row, CellPicture picture);
 
  private:
   void DrawFrame();

@@ -1,12 +1,13 @@
 #pragma once
-// The six 40 x 40 cell pictures, indexed by picture code: 0 the empty hole, 1 the
-// column marker, 2 and 3 the computer's and the player's disc, 4 and 5 the same
-// discs in a winning line. Each picture covers its whole cell; its corners outside
-// the circle are the board face.
+// The six 40 x 40 cell pictures, one for each CellPicture: the empty hole, the
+// column marker, the computer's and the player's disc, and the same discs in a
+// winning line. Each picture covers its whole cell; its corners outside the circle
+// are the board face.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "game/game_codes.h"
 #include "mainwindow/board_geometry.h"
 #include "platform/rgb.h"
 #include "platform/surface.h"
@@ -16,13 +17,13 @@ namespace koldrix {
 constexpr int kCellPictureCount = 6;
 constexpr Rgb kBoardFace = RGB(235, 233, 211);
 
-// The shaded colour of pixel (x, y) of picture `code`, without its letter.
-Rgb CellPixelColour(int code, int x, int y);
+// The shaded colour of pixel (x, y) of the picture, without its letter.
+Rgb CellPixelColour(CellPicture picture, int x, int y);
 
 class CellPictures {
  public:
-  // Codes outside 0..5 give the empty hole.
-  const Surface& operator[](int code) const;
+  // A value outside the six gives the empty hole.
+  const Surface& operator[](CellPicture picture) const;
 
  private:
   friend CellPictures MakeCellPictures();

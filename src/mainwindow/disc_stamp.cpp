@@ -6,7 +6,7 @@
 
 namespace koldrix {
 
-void StampDisc(Surface& target, double cx, double cy, double radius, int code) {
+void StampDisc(Surface& target, double cx, double cy, double radius, CellPicture disc) {
   if (radius <= 0) return;
   const double scale = 20.0 / radius;  // cell pictures have radius 20
   const int top = static_cast<int>(std::floor(cy - radius));
@@ -21,7 +21,7 @@ void StampDisc(Surface& target, double cx, double cy, double radius, int code) {
       const double du = u - 20.0;
       const double dv = v - 20.0;
       if (du * du + dv * dv >= 400.0) continue;
-      target.SetPixel(x, y, CellPixelColour(code, static_cast<int>(std::lround(u)), static_cast<int>(std::lround(v))));
+      target.SetPixel(x, y, CellPixelColour(disc, static_cast<int>(std::lround(u)), static_cast<int>(std::lround(v))));
     }
   }
 }

@@ -13,18 +13,18 @@ constexpr FontSpec kLetterFont{"MS Sans Serif", PixelsForPoints(18), false};
 
 }  // namespace
 
-Surface DrawFamePicture(uint8_t mark, Rgb face) {
+Surface DrawFamePicture(FameCode mark, Rgb face) {
   Surface picture(kFamePictureSize, kFamePictureSize, face);
   picture.TextOut(5, 0, "G", kLetterFont, palette::kBlue);
   SurfaceLineCanvas canvas(picture);
   canvas.SetPenWidth(2);
-  if (mark == 0) {
+  if (mark == FameCode::Barred) {
     canvas.SetPenColour(palette::kRed);
     canvas.MoveTo(4, 4);
     canvas.LineTo(32, 32);
     canvas.MoveTo(4, 32);
     canvas.LineTo(32, 4);
-  } else if (mark == 2) {
+  } else if (mark == FameCode::Earned) {
     canvas.SetPenColour(palette::kBlue);
     canvas.MoveTo(2, 2);
     canvas.LineTo(32, 2);
@@ -35,6 +35,6 @@ Surface DrawFamePicture(uint8_t mark, Rgb face) {
   return picture;
 }
 
-Surface DrawFamePicture(uint8_t mark) { return DrawFamePicture(mark, ButtonFaceColour()); }
+Surface DrawFamePicture(FameCode mark) { return DrawFamePicture(mark, ButtonFaceColour()); }
 
 }  // namespace koldrix

@@ -20,8 +20,8 @@ void DrawUpArrow(Surface& picture, int x, int tip, int end) {
 
 Surface DrawTakeBackPicture() {
   Surface picture(kTakeBackPictureSize, kTakeBackPictureSize, kTakeBackBackground);
-  StampDisc(picture, 7.0, 19.0, 5.5, 3);
-  StampDisc(picture, 19.0, 19.0, 5.5, 2);
+  StampDisc(picture, 7.0, 19.0, 5.5, PictureOf(CellState::Player));
+  StampDisc(picture, 19.0, 19.0, 5.5, PictureOf(CellState::Computer));
   DrawUpArrow(picture, 6, 1, 12);
   DrawUpArrow(picture, 18, 1, 12);
   return picture;

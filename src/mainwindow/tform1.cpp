@@ -96,7 +96,7 @@ void TForm1::CentreOnScreen() {
 
 void TForm1::FormCreate() {
   SetColour(this, QPalette::Window, kBoardFace);
-  game_.SetFameMark(1);
+  game_.SetFameMark(FameCode::Open);
   SetColour(msg, QPalette::WindowText, kMessageColour);
   // The engine's tables were built with game_, before anything here reads them.
   cellPictures_ = MakeCellPictures();

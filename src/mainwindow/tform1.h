@@ -78,9 +78,9 @@ class TForm1 final : public QWidget, public GameWindow {
   int BeginkeuzeItem() const override;
   bool AnalyseBtnDown() const override;
   void DrawBoard() override;
-  void DrawCell(int column, int row, uint8_t code) override;
-  void RevealCell(int column, int row, uint8_t code) override;
-  void DrawFameButton(uint8_t mark) override;
+  void DrawCell(int column, int row, CellPicture picture) override;
+  void RevealCell(int column, int row, CellPicture picture) override;
+  void DrawFameButton(FameCode mark) override;
   void Beep() override;
   void SetAnalysisText(int column, std::string_view text) override;
   void SetAnalysisColour(int column, Rgb colour) override;
@@ -94,7 +94,7 @@ class TForm1 final : public QWidget, public GameWindow {
   class RecordCells final : public BoardCells {
    public:
     explicit RecordCells(const Game& game) : game_(game) {}
-    uint8_t CellAt(int column, int row) const override { return game_.CellAt(column, row); }
+    CellState CellAt(int column, int row) const override { return game_.CellAt(column, row); }
 
    private:
     const Game& game_;

@@ -73,20 +73,20 @@ void TForm1::DrawBoard() {
   spel->Present();
 }
 
-void TForm1::DrawCell(int column, int row, uint8_t code) {
-  boardDrawing_.DrawCell(column, row, code);
+void TForm1::DrawCell(int column, int row, CellPicture picture) {
+  boardDrawing_.DrawCell(column, row, picture);
   spel->Present(CellRect(column, row));
 }
 
 // Each pixel row is shown at once, while the reveal holds the thread.
-void TForm1::RevealCell(int column, int row, uint8_t code) {
+void TForm1::RevealCell(int column, int row, CellPicture picture) {
   const QRect cell = CellRect(column, row);
   spelCanvas_.SetPresent([this, cell] { spel->Present(cell); });
-  boardDrawing_.RevealCell(column, row, code);
+  boardDrawing_.RevealCell(column, row, picture);
   spelCanvas_.SetPresent(nullptr);
 }
 
-void TForm1::DrawFameButton(uint8_t mark) { famebtn->setIcon(PictureIcon(DrawFamePicture(mark))); }
+void TForm1::DrawFameButton(FameCode mark) { famebtn->setIcon(PictureIcon(DrawFamePicture(mark))); }
 
 void TForm1::Beep() { koldrix::Beep(sounds_); }
 

@@ -89,7 +89,8 @@ TEST_F(DenseScreenTest, ButtonPicturesAreEnlargedWithoutSmoothing) {
   for (QWidget* arrow : std::initializer_list<QWidget*>{form->UpBtn, form->DownBtn, form->StratUp, form->StratDown}) {
     EXPECT_EQ(CountShown(screen, *arrow, kPureRed), k * k * kRedInAnArrow) << arrow->objectName().toStdString();
   }
-  EXPECT_EQ(CountShown(screen, *form->famebtn, kPureBlue), k * k * CountInPicture(DrawFamePicture(1), kPureBlue));
+  EXPECT_EQ(CountShown(screen, *form->famebtn, kPureBlue),
+            k * k * CountInPicture(DrawFamePicture(FameCode::Open), kPureBlue));
 
   form->famebtnClick();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form4.get()));
@@ -144,7 +145,7 @@ TEST_F(DenseScreenTest, APointerBetweenBoardPixelsCountsInThePixelItIsIn) {
   // A click on the last device pixel of the board drops into the marked column.
   MovePointer(form->spel, QEvent::MouseButtonPress, QPointF(439.5, 359.5));
   MovePointer(form->spel, QEvent::MouseButtonRelease, QPointF(439.5, 359.5));
-  EXPECT_EQ(game().Board[5][1], 3);
+  EXPECT_EQ(game().Board[5][1], CellState::Player);
 }
 
 }  // namespace

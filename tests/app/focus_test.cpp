@@ -12,7 +12,8 @@ namespace {
 
 // What keys must not have changed: the game, the settings, the other windows.
 struct Snapshot {
-  uint8_t moves, level, strategy, fameMark;
+  uint8_t moves, level, strategy;
+  FameCode fameMark;
   std::array<uint8_t, Game::kColumns + 2> heights;
   bool helpShown, hofShown;
   friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -87,7 +88,7 @@ TEST_F(FocusTest, KeysGivenWhileTheComputerThinksWithStartFocusedChangeNothing) 
     EXPECT_EQ(game().MoveCount, 3) << name;   // nothing taken back
     EXPECT_EQ(game().Level, 2) << name;
     EXPECT_EQ(game().Strategy, 0) << name;
-    EXPECT_EQ(game().FameMark, 1) << name;    // a take-back would bar it
+    EXPECT_EQ(game().FameMark, FameCode::Open) << name;    // a take-back would bar it
     EXPECT_FALSE(aboutform->isVisible() || form4->isVisible()) << name;
     Click(form->startBtn);  // "nieuw": the next key starts afresh
     RunPauses();
@@ -125,7 +126,7 @@ TEST_F(FocusTest, ClosingTheHelpOrTheHallOfFameGivesTheFocusBackToTheControlThat
     closing.close(*aboutform, *form4);
     QTest::keyClick(form->windowHandle(), Qt::Key_X);
     EXPECT_EQ(game().Strategy, 0) << closing.name;
-    EXPECT_EQ(game().FameMark, 1) << closing.name;
+    EXPECT_EQ(game().FameMark, FameCode::Open) << closing.name;
   }
 }
 

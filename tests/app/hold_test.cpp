@@ -68,7 +68,7 @@ class HoldTest : public ::testing::Test {
 
   // The reveal of a computer's disc in column 5: a hold of 520 fake milliseconds.
   void Hold() {
-    form.RevealCell(5, 1, 2);
+    form.RevealCell(5, 1, PictureOf(CellState::Computer));
     log.push_back("hold over");
   }
 

@@ -20,9 +20,9 @@ class OtherWindowsTest : public ThreeWindowsTest {
 };
 
 TEST_F(OtherWindowsTest, TheHallOfFameBarsTheMarkWhenItIsCreated) {
-  EXPECT_EQ(game().FameMark, 0);
+  EXPECT_EQ(game().FameMark, FameCode::Barred);
   ToSetup();
-  EXPECT_EQ(game().FameMark, 1);
+  EXPECT_EQ(game().FameMark, FameCode::Open);
 }
 
 // The hall of fame reads the game's record and marks it through the port alone.
@@ -34,12 +34,13 @@ TEST_F(OtherWindowsTest, TheHallOfFameReadsAndMarksTheGameThroughItsPort) {
   EXPECT_EQ(hofPort->MoveCount(), game().MoveCount);
   EXPECT_EQ(hofPort->Level(), 2);
   EXPECT_EQ(hofPort->Strategy(), 0);
-  EXPECT_EQ(hofPort->FameMark(), 1);
+  EXPECT_EQ(hofPort->FameMark(), FameCode::Open);
 
-  hofPort->SetFameMark(2);
-  EXPECT_EQ(game().FameMark, 2);
+  hofPort->SetFameMark(FameCode::Earned);
+  EXPECT_EQ(game().FameMark, FameCode::Earned);
   const QImage shown = form->famebtn->icon().pixmap(QSize(kFamePictureSize, kFamePictureSize)).toImage();
-  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), DrawFamePicture(2).Image().convertToFormat(QImage::Format_RGB32));
+  const QImage earned = DrawFamePicture(FameCode::Earned).Image();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), earned.convertToFormat(QImage::Format_RGB32));
 }
 
 // Each of the other windows, opened from its button: while it is shown the main window
@@ -66,7 +67,7 @@ TEST_P(OpenAndCloseTest, TheMainWindowTakesNoMoveUntilTheOtherIsClosed) {
   EXPECT_FALSE(other->isVisible());
   EXPECT_TRUE(form->isEnabled());
   MoveByKey(5);
-  EXPECT_EQ(game().Board[5][1], 3);
+  EXPECT_EQ(game().Board[5][1], CellState::Player);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,9 +20,9 @@ inline Position GridPosition(const std::array<std::string, 7>& rows_top_first) {
     for (int r = 1; r <= Position::kRows; ++r) {
       const std::string& line = rows_top_first[static_cast<size_t>(7 - r)];
       const char ch = c - 1 < static_cast<int>(line.size()) ? line[static_cast<size_t>(c - 1)] : '.';
-      const uint8_t state = ch == 'O' ? 2 : ch == 'X' ? 3 : ch == 'o' ? 4 : ch == 'x' ? 5 : 0;
-      cells[static_cast<size_t>(r)] = EngineCodeOfCellState(state);
-      if (state != 0) ++height;
+      cells[static_cast<size_t>(r)] =
+          ch == 'O' ? EngineCode::Computer : ch == 'X' ? EngineCode::Player : EngineCode::Empty;
+      if (ch != '.') ++height;
     }
     position.SetColumn(c, height, cells);
   }

@@ -120,12 +120,8 @@ TEST(Position, TrialDiscsComeOffAgainAndPlayAlternates) {
   EXPECT_EQ(position.SideToMove(), kComputer);
 }
 
-TEST(Position, GameRecordCellStatesReadAsEngineCodes) {
-  const std::array<EngineCode, 7> expected{EngineCode::Empty, EngineCode::Empty, kComputer, kPlayer,
-                                           EngineCode::Empty, EngineCode::Empty, EngineCode::Empty};
-  for (uint8_t state = 0; state < expected.size(); ++state) EXPECT_EQ(EngineCodeOfCellState(state), expected[state]) << int(state);
-
-  // A column keeps the height the record gives, marked cells and all.
+// A column keeps the height the record gives, its marked cells (read as empty) and all.
+TEST(Position, MarkedCellsReadEmptyUnderTheRecordedHeight) {
   const Position marked = GridPosition({".........", ".........", ".........", ".........", ".........", "xO.......", "oX......O"});
   EXPECT_EQ(marked.Height(1), 2);
   EXPECT_EQ(marked.At(1, 1), EngineCode::Empty);

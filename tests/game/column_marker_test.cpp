@@ -47,7 +47,7 @@ TEST_F(ColumnMarker, ShowsOnTheNextFreeCellNearItsMiddle) {
     game.MarkedColumn = -1;  // no marker shown before
     Drawn();
     game.spelMouseMove(tc.pointer);
-    const std::vector<DrawCall> marker{{DrawCall::Cell, tc.pointer.column, tc.pointer.row, 1}};
+    const std::vector<DrawCall> marker{{DrawCall::Cell, tc.pointer.column, tc.pointer.row, kMarker}};
     EXPECT_EQ(Drawn(), tc.shown ? marker : std::vector<DrawCall>{}) << tc.what;
     EXPECT_EQ(game.MarkedColumn, tc.shown ? tc.pointer.column : -1) << tc.what;
   }
@@ -55,7 +55,7 @@ TEST_F(ColumnMarker, ShowsOnTheNextFreeCellNearItsMiddle) {
 
 TEST_F(ColumnMarker, StaysInItsColumnAndGoesInAnother) {
   game.spelMouseMove(Near(4, 3));
-  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, 1}}));
+  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, kMarker}}));
   EXPECT_EQ(game.MarkedColumn, 4);
   EXPECT_EQ(game.MarkedRow, 3);
 
@@ -67,7 +67,7 @@ TEST_F(ColumnMarker, StaysInItsColumnAndGoesInAnother) {
   }
   // Column 5, off the middle: the marker goes.
   game.spelMouseMove(OffMiddle(5, 5));
-  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, 0}}));
+  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, kHole}}));
   EXPECT_EQ(game.MarkedColumn, -1);
   game.spelMouseMove(OffMiddle(5, 6));
   EXPECT_TRUE(Drawn().empty());
@@ -77,7 +77,7 @@ TEST_F(ColumnMarker, MovesStraightToAnotherColumnsFreeCell) {
   game.spelMouseMove(Near(4, 3));
   Drawn();
   game.spelMouseMove(Near(6, 1));
-  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, 0}, {DrawCall::Cell, 6, 1, 1}}));
+  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Cell, 4, 3, kHole}, {DrawCall::Cell, 6, 1, kMarker}}));
   EXPECT_EQ(game.MarkedColumn, 6);
   EXPECT_EQ(game.MarkedRow, 1);
 }
@@ -108,29 +108,29 @@ TEST_P(DigitKeyMove, LeavesNoMarkerBehind) {
   const int row = game.ColumnHeights[tc.key] + 1;
   EXPECT_TRUE(game.FormKeyPress(static_cast<char32_t>(U'0' + tc.key)));
   std::vector<DrawCall> expected = tc.beforeTheDrop;
-  expected.push_back({DrawCall::Cell, tc.key, row, 3});
+  expected.push_back({DrawCall::Cell, tc.key, row, kPlayerDisc});
   EXPECT_EQ(Drawn(), expected);
-  EXPECT_EQ(game.Board[tc.key][row], 3);
+  EXPECT_EQ(game.Board[tc.key][row], CellState::Player);
 }
 
 INSTANTIATE_TEST_SUITE_P(MarkerShownOrNot, DigitKeyMove,
-                         ::testing::Values(DigitCase{6, 2, {{DrawCall::Cell, 6, 1, 0}}},  // in another column
+                         ::testing::Values(DigitCase{6, 2, {{DrawCall::Cell, 6, 1, kHole}}},  // in another column
                                            DigitCase{4, 4, {}},                            // in the key's column
                                            DigitCase{0, 2, {}}));                          // none
 
 // A repaint draws the board from the record, then the marker again while it still
 // says where a click drops the disc.
 TEST_F(ColumnMarker, ARepaintDrawsTheMarkerAgainWhileThePlayerIsToMove) {
-  const std::vector<DrawCall> board_only{{DrawCall::Board, 0, 0, 0}};
+  const std::vector<DrawCall> board_only{{DrawCall::Board, 0, 0, kHole}};
   game.spelPaint();
   EXPECT_EQ(Drawn(), board_only);  // no marker shown yet
 
   game.spelMouseMove(Near(4, 3));
   Drawn();
   game.spelPaint();
-  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Board, 0, 0, 0}, {DrawCall::Cell, 4, 3, 1}}));
+  EXPECT_EQ(Drawn(), (std::vector<DrawCall>{{DrawCall::Board, 0, 0, kHole}, {DrawCall::Cell, 4, 3, kMarker}}));
   game.spelClick();  // the disc drops where the repainted marker stood
-  EXPECT_EQ(game.Board[4][3], 3);
+  EXPECT_EQ(game.Board[4][3], CellState::Player);
 
   // Once the move is made, the disc stands where the marker was.
   Drawn();

@@ -17,7 +17,7 @@ struct DropCase {
   const char* name;
   std::array<std::string_view, 10> columns;  // bottom up: P player, C computer
   int drop_column;
-  uint8_t disc;                // 2 computer, 3 player
+  CellState disc;              // Computer or Player
   std::vector<Cell> marked;    // in the order they are drawn
 };
 
@@ -28,7 +28,7 @@ TEST_P(DropDiscTest, MarksTheWholeRunAlongTheReportedLine) {
   int discs = 0;
   for (int c = 1; c <= 9; ++c) {
     for (char ch : tc.columns[c]) {
-      game.Board[c][++game.ColumnHeights[c]] = ch == 'P' ? 3 : 2;
+      game.Board[c][++game.ColumnHeights[c]] = ch == 'P' ? CellState::Player : CellState::Computer;
       game.MoveHistory[++discs] = static_cast<uint8_t>(c);
     }
   }
@@ -40,15 +40,17 @@ TEST_P(DropDiscTest, MarksTheWholeRunAlongTheReportedLine) {
   EXPECT_EQ(game.MoveHistory[discs + 1], tc.drop_column);
   EXPECT_EQ(row, static_cast<int>(tc.columns[tc.drop_column].size()) + 1);
   // The engine's copy was taken after the drop (marks are made afterwards).
-  EXPECT_EQ(game.engine().EngineBoard().At(tc.drop_column, row), tc.disc == 2 ? EngineCode::Computer : EngineCode::Player);
+  EXPECT_EQ(game.engine().EngineBoard().At(tc.drop_column, row),
+            tc.disc == CellState::Computer ? EngineCode::Computer : EngineCode::Player);
 
   ASSERT_FALSE(window.draws.empty());
   EXPECT_EQ(window.draws[0],
-            (DrawCall{tc.disc == 2 ? DrawCall::Reveal : DrawCall::Cell, tc.drop_column, row, tc.disc}));
+            (DrawCall{tc.disc == CellState::Computer ? DrawCall::Reveal : DrawCall::Cell, tc.drop_column, row,
+                      PictureOf(tc.disc)}));
   EXPECT_EQ(won, !tc.marked.empty());
-  const uint8_t mark = tc.disc == 3 ? 5 : 4;
+  const CellState mark = tc.disc == CellState::Player ? CellState::PlayerInLine : CellState::ComputerInLine;
   std::vector<DrawCall> expected;
-  for (const Cell& cell : tc.marked) expected.push_back({DrawCall::Cell, cell.column, cell.row, mark});
+  for (const Cell& cell : tc.marked) expected.push_back({DrawCall::Cell, cell.column, cell.row, PictureOf(mark)});
   EXPECT_EQ(std::vector<DrawCall>(window.draws.begin() + 1, window.draws.end()), expected);
   EXPECT_EQ(CountCells(mark), static_cast<int>(tc.marked.size()));
   for (const Cell& cell : tc.marked) EXPECT_EQ(game.Board[cell.column][cell.row], mark);
@@ -57,16 +59,31 @@ TEST_P(DropDiscTest, MarksTheWholeRunAlongTheReportedLine) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, DropDiscTest,
     ::testing::Values(
-        DropCase{"FiveInARow", {"", "P", "P", "", "P", "P"}, 3, 3, {{3, 1}, {4, 1}, {5, 1}, {2, 1}, {1, 1}}},
+        DropCase{"FiveInARow",
+                 {"", "P", "P", "", "P", "P"}, 3, CellState::Player, {{3, 1}, {4, 1}, {5, 1}, {2, 1}, {1, 1}}},
         DropCase{"HorizontalOverVertical",
-                 {"", "", "", "", "PPP", "CCCP", "CCCP", "CCCP"}, 4, 3, {{4, 4}, {5, 4}, {6, 4}, {7, 4}}},
-        DropCase{"VerticalMarksDownwards", {"", "", "CPPP"}, 2, 3, {{2, 5}, {2, 4}, {2, 3}, {2, 2}}},
+                 {"", "", "", "", "PPP", "CCCP", "CCCP", "CCCP"}, 4, CellState::Player,
+                 {{4, 4}, {5, 4}, {6, 4}, {7, 4}}},
+        DropCase{"VerticalMarksDownwards", {"", "", "CPPP"}, 2, CellState::Player, {{2, 5}, {2, 4}, {2, 3}, {2, 2}}},
         DropCase{"FallingDiagonalOfTheComputer",
-                 {"", "PPP", "PPC", "PC", "C"}, 1, 2, {{1, 4}, {2, 3}, {3, 2}, {4, 1}}},
+                 {"", "PPP", "PPC", "PC", "C"}, 1, CellState::Computer, {{1, 4}, {2, 3}, {3, 2}, {4, 1}}},
         DropCase{"RisingDiagonalFromTheMiddle",
-                 {"", "", "C", "PC", "PP", "PPPC"}, 4, 2, {{4, 3}, {5, 4}, {3, 2}, {2, 1}}},
-        DropCase{"NoLine", {"", "P", "P", "", "C"}, 6, 3, {}}),
+                 {"", "", "C", "PC", "PP", "PPPC"}, 4, CellState::Computer, {{4, 3}, {5, 4}, {3, 2}, {2, 1}}},
+        DropCase{"NoLine", {"", "P", "P", "", "C"}, 6, CellState::Player, {}}),
     [](const ::testing::TestParamInfo<DropCase>& c) { return std::string(c.param.name); });
+
+// The engine reads a cell's disc; the marked discs of a winning line read as empty.
+TEST(EngineReading, CellStatesAsEngineCodes) {
+  struct Case {
+    CellState state;
+    EngineCode code;
+  };
+  for (const Case tc : {Case{CellState::Empty, EngineCode::Empty}, Case{CellState::Computer, EngineCode::Computer},
+                        Case{CellState::Player, EngineCode::Player}, Case{CellState::ComputerInLine, EngineCode::Empty},
+                        Case{CellState::PlayerInLine, EngineCode::Empty}}) {
+    EXPECT_EQ(EngineCodeOf(tc.state), tc.code) << ::testing::PrintToString(tc.state);
+  }
+}
 
 // --- Take-back ---
 
@@ -82,7 +99,8 @@ class TakeBackTest : public GameFixture {
   // Asserts that a take-back changed nothing.
   void ExpectRefused() {
     const auto board = game.Board;
-    const uint8_t moves = game.MoveCount, fame = game.FameMark;
+    const uint8_t moves = game.MoveCount;
+    const FameCode fame = game.FameMark;
     const State state = game.GameState;
     const bool timer = timer1.Enabled();
     window.draws.clear();
@@ -105,10 +123,10 @@ class TakeBackTest : public GameFixture {
     game.TakeBack();
     EXPECT_EQ(Discs(), discs - removed);
     EXPECT_EQ(static_cast<int>(Reveals().size()), removed);
-    for (const DrawCall& d : Reveals()) EXPECT_EQ(d.code, 0);
+    for (const DrawCall& d : Reveals()) EXPECT_EQ(d.picture, kHole);
     EXPECT_EQ(game.MoveCount, Discs());
     EXPECT_FALSE(window.Enabled(GameControl::TerugBtn));
-    EXPECT_EQ(game.FameMark, 0);
+    EXPECT_EQ(game.FameMark, FameCode::Barred);
     EXPECT_EQ(game.GameState, State::PlayerTurn);
     EXPECT_EQ(window.analysis[9], "  ");
     EXPECT_EQ(FireStep(), 10u);
@@ -117,7 +135,7 @@ class TakeBackTest : public GameFixture {
     EXPECT_TRUE(window.Enabled(GameControl::TerugBtn));
     EXPECT_TRUE(game.AwaitingPlayerMove);
     EXPECT_EQ(game.MoveCount, reopened_move);
-    EXPECT_EQ(CountCells(4) + CountCells(5), 0);
+    EXPECT_EQ(CountCells(CellState::ComputerInLine) + CountCells(CellState::PlayerInLine), 0);
   }
 };
 
@@ -151,23 +169,23 @@ TEST_F(TakeBackTest, ComputerFirstRefusedAtMove2AndLeavesTheFirstDiscAtMove4) {
 TEST_F(TakeBackTest, AfterThePlayersWinOnlyTheWinningDiscGoes) {
   StartFrom("192938", 0);
   Play(4);
-  ASSERT_EQ(game.FameMark, 2);
+  ASSERT_EQ(game.FameMark, FameCode::Earned);
   window.draws.clear();
   game.TakeBack();
   EXPECT_EQ(Msg(), " ... je hebt gewonnen ... !") << "kept until the turn reopens";
-  EXPECT_EQ(game.Board[4][1], 0);
+  EXPECT_EQ(game.Board[4][1], CellState::Empty);
   for (int c = 1; c <= 3; ++c) {
-    EXPECT_EQ(game.Board[c][1], 3);
-    EXPECT_NE(std::find(window.draws.begin(), window.draws.end(), DrawCall{DrawCall::Cell, c, 1, 3}),
+    EXPECT_EQ(game.Board[c][1], CellState::Player);
+    EXPECT_NE(std::find(window.draws.begin(), window.draws.end(), DrawCall{DrawCall::Cell, c, 1, kPlayerDisc}),
               window.draws.end());
   }
-  EXPECT_EQ(game.FameMark, 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
   EXPECT_EQ(FireStep(), 10u);
   EXPECT_EQ(Zet(), "7");
   // Winning again does not earn the mark back.
   Play(4);
   EXPECT_EQ(Msg(), " ... je hebt gewonnen ... !");
-  EXPECT_EQ(game.FameMark, 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
 }
 
 TEST_F(TakeBackTest, AfterTheComputersWinTwoDiscsGo) {
@@ -176,7 +194,7 @@ TEST_F(TakeBackTest, AfterTheComputersWinTwoDiscsGo) {
   ASSERT_EQ(Msg(), " ... computer wint ... ");
   ExpectTakenBack(2, 7);
   EXPECT_EQ(game.ColumnHeights[1], 2);
-  EXPECT_EQ(game.Board[5][1], 2);
+  EXPECT_EQ(game.Board[5][1], CellState::Computer);
 }
 
 TEST_F(TakeBackTest, RefusedInTheComputersTurn) {
@@ -214,7 +232,7 @@ TEST_F(TakeBackTest, HeldBackUntilThePlayersTurnOpens) {
   EXPECT_EQ(Discs(), 2);
   EXPECT_EQ(game.MoveCount, 2);
   EXPECT_EQ(game.ColumnHeights[history[1]] + game.ColumnHeights[history[2]], history[1] == history[2] ? 4 : 2);
-  EXPECT_EQ(game.FameMark, 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
   EXPECT_FALSE(game.AwaitingPlayerMove);
   EXPECT_EQ(FireStep(), 10u);
   EXPECT_EQ(Zet(), "3");
@@ -233,7 +251,7 @@ TEST_F(TakeBackTest, HeldBackRequestIsDroppedWhenNieuwAbandonsTheGame) {
   RunToRest();
   EXPECT_EQ(Msg(), "kies level/strategie .. en start");
   EXPECT_EQ(Discs(), 0);
-  EXPECT_EQ(game.FameMark, 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
   EXPECT_EQ(window.beeps, 0);
 }
 
@@ -246,7 +264,7 @@ TEST_F(TakeBackTest, HeldBackRequestAtMove2OfAComputerFirstGameIsRefusedWhenTheT
   FireStep();
   EXPECT_EQ(game.MoveCount, 2);
   EXPECT_EQ(Discs(), 1);
-  EXPECT_EQ(game.FameMark, 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
   EXPECT_FALSE(timer1.Enabled());
 }
 
@@ -315,14 +333,14 @@ TEST_F(TakeBackTest, NoMoveIsTakenInThePauseAfterATakeBack) {
   ASSERT_EQ(game.MarkedColumn, 7);
   window.draws.clear();
   game.TakeBack();
-  EXPECT_EQ(window.draws.front(), (DrawCall{DrawCall::Cell, 7, 1, 0}));
+  EXPECT_EQ(window.draws.front(), (DrawCall{DrawCall::Cell, 7, 1, kHole}));
   EXPECT_EQ(game.MarkedColumn, -1);
   game.spelClick();
   EXPECT_FALSE(game.FormKeyPress(U'4'));
   EXPECT_EQ(Discs(), 0);
   EXPECT_EQ(FireStep(), 10u);
   Play(4);
-  EXPECT_EQ(game.Board[4][1], 3);
+  EXPECT_EQ(game.Board[4][1], CellState::Player);
   EXPECT_EQ(Discs(), 2);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game_code_printers.h"
 #include "platform/tick_clock.h"
 #include "platform/timer.h"
 
@@ -20,10 +21,16 @@ namespace koldrix::test {
 
 using State = Game::State;
 
+// The cell pictures by short names, for the expected drawing.
+inline constexpr CellPicture kHole = PictureOf(CellState::Empty);
+inline constexpr CellPicture kMarker = CellPicture::Marker;
+inline constexpr CellPicture kComputerDisc = PictureOf(CellState::Computer);
+inline constexpr CellPicture kPlayerDisc = PictureOf(CellState::Player);
+
 struct DrawCall {
   enum Kind { Cell, Reveal, Board } kind;
   int column, row;
-  uint8_t code;
+  CellPicture picture;
   friend bool operator==(const DrawCall&, const DrawCall&) = default;
 };
 
@@ -53,13 +60,15 @@ class FakeGameWindow final : public GameWindow {
   void SelectBeginkeuzeItem(int item) override { beginkeuze = item; }
   int BeginkeuzeItem() const override { return beginkeuze; }
   bool AnalyseBtnDown() const override { return analyse_down; }
-  void DrawBoard() override { draws.push_back({DrawCall::Board, 0, 0, 0}); }
-  void DrawCell(int column, int row, uint8_t code) override { draws.push_back({DrawCall::Cell, column, row, code}); }
-  void RevealCell(int column, int row, uint8_t code) override {
-    draws.push_back({DrawCall::Reveal, column, row, code});
+  void DrawBoard() override { draws.push_back({DrawCall::Board, 0, 0, PictureOf(CellState::Empty)}); }
+  void DrawCell(int column, int row, CellPicture picture) override {
+    draws.push_back({DrawCall::Cell, column, row, picture});
+  }
+  void RevealCell(int column, int row, CellPicture picture) override {
+    draws.push_back({DrawCall::Reveal, column, row, picture});
     for (int y = 0; y < 40; ++y) clock_.BusyWait(13);
   }
-  void DrawFameButton(uint8_t mark) override { fame_pictures.push_back(mark); }
+  void DrawFameButton(FameCode mark) override { fame_pictures.push_back(mark); }
   void Beep() override { ++beeps; }
   void SetAnalysisText(int column, std::string_view t) override { analysis[column] = std::string(t); }
   void SetAnalysisColour(int, Rgb) override {}
@@ -74,7 +83,7 @@ class FakeGameWindow final : public GameWindow {
   int beginkeuze = -1;
   bool analyse_down = false;
   std::vector<DrawCall> draws;
-  std::vector<uint8_t> fame_pictures;
+  std::vector<FameCode> fame_pictures;
   std::array<std::string, 10> analysis;
 
  private:
@@ -113,10 +122,10 @@ class GameFixture : public ::testing::Test {
 
   // What the main window's creation does, then the hall-of-fame window's creation.
   void Create() {
-    game.SetFameMark(1);
+    game.SetFameMark(FameCode::Open);
     game.ClearBoard();
     game.AdvanceGame(Game::StepEvent::Startup);
-    game.SetFameMark(0);
+    game.SetFameMark(FameCode::Barred);
   }
 
   // Moves the clock on by ms, one millisecond at a time, firing each timer when due.
@@ -168,7 +177,7 @@ class GameFixture : public ::testing::Test {
   // Rewrites the record as if `moves` (columns, first mover's disc first) had been
   // played; MoveCount counts the discs plus `in_progress`.
   void LoadMoves(std::string_view moves, int first_mover, int in_progress) {
-    for (auto& column : game.Board) column.fill(0);
+    for (auto& column : game.Board) column.fill(CellState::Empty);
     game.ColumnHeights.fill(0);
     game.MoveHistory.fill(0);
     int k = 0;
@@ -176,7 +185,7 @@ class GameFixture : public ::testing::Test {
       const int c = ch - '0';
       const bool firsts = k % 2 == 0;
       const bool player = (first_mover == 0) == firsts;
-      game.Board[c][++game.ColumnHeights[c]] = player ? 3 : 2;
+      game.Board[c][++game.ColumnHeights[c]] = player ? CellState::Player : CellState::Computer;
       game.MoveHistory[++k] = static_cast<uint8_t>(c);
     }
     game.MoveCount = static_cast<uint8_t>(k + in_progress);
@@ -201,10 +210,10 @@ class GameFixture : public ::testing::Test {
     return n;
   }
 
-  int CountCells(uint8_t code) const {
+  int CountCells(CellState state) const {
     int n = 0;
     for (int c = 1; c <= 9; ++c)
-      for (int r = 1; r <= 7; ++r) n += game.Board[c][r] == code;
+      for (int r = 1; r <= 7; ++r) n += game.Board[c][r] == state;
     return n;
   }
 

@@ -17,8 +17,11 @@ uint32_t EnvOr(const char* name, uint32_t fallback) {
   return value != nullptr ? static_cast<uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;
 }
 
+// A cell's code as the number it is stored as, so that a stray value shows too.
+int Code(CellState cell) { return static_cast<int>(cell); }
+
 // The side of a cell: 2 computer, 3 player (marked or not), 0 empty.
-int Side(uint8_t cell) { return cell >= 4 ? cell - 2 : cell; }
+int Side(CellState cell) { return Code(cell) >= 4 ? Code(cell) - 2 : Code(cell); }
 
 class RandomPlay : public GameFixture {
  protected:
@@ -32,7 +35,7 @@ class RandomPlay : public GameFixture {
       const int h = g.ColumnHeights[c];
       if (h > 7) out << "column " << c << " overflows; ";
       for (int r = 1; r <= 7; ++r) {
-        const uint8_t cell = g.Board[c][r];
+        const int cell = Code(g.Board[c][r]);
         if (r <= h && (cell < 2 || cell > 5)) out << "hole or bad code at " << c << "," << r << "; ";
         if (r > h && cell != 0) out << "disc above the height at " << c << "," << r << "; ";
       }
@@ -56,7 +59,7 @@ class RandomPlay : public GameFixture {
 
     // MoveCount: one more than the discs while the player's move is awaited (and in the
     // pause after "nieuw"), equal to them otherwise; setup empties everything.
-    const bool after_nieuw = g.GameState == State::Setup && g.StepResult == 1 && timer1.Enabled();
+    const bool after_nieuw = g.GameState == State::Setup && g.StepResult == StepCode::Done && timer1.Enabled();
     if (g.AwaitingPlayerMove) {
       if (g.GameState != State::PlayerTurn) out << "move awaited outside the player's turn; ";
       if (g.MoveCount != discs + 1) out << "MoveCount " << +g.MoveCount << " with " << discs << " discs in the turn; ";
@@ -66,7 +69,7 @@ class RandomPlay : public GameFixture {
     } else if (g.MoveCount != discs) {
       out << "MoveCount " << +g.MoveCount << " with " << discs << " discs; ";
     }
-    if (g.GameState == State::Setup && g.StepResult == 0 && discs != 0) out << "setup shows discs; ";
+    if (g.GameState == State::Setup && g.StepResult == StepCode::Wait && discs != 0) out << "setup shows discs; ";
     if (g.GameState == State::GameEnd && discs != 63) out << "game end with " << discs << " discs; ";
 
     // No line of four that nobody won; none at all while a game runs.
@@ -74,22 +77,24 @@ class RandomPlay : public GameFixture {
                          g.GameState == State::GameEnd;
     for (int c = 1; c <= 9; ++c) {
       for (int r = 1; r <= 7; ++r) {
-        if (running && g.Board[c][r] >= 4) out << "marked disc in a running game; ";
+        if (running && Code(g.Board[c][r]) >= 4) out << "marked disc in a running game; ";
         for (auto [dc, dr] : {std::pair{1, 0}, {1, 1}, {0, 1}, {1, -1}}) {
           const int ec = c + 3 * dc, er = r + 3 * dr;
           if (ec > 9 || er < 1 || er > 7) continue;
           const int side = Side(g.Board[c][r]);
           bool same = side != 0, unmarked = true;
           for (int i = 0; i < 4; ++i) {
-            const uint8_t cell = g.Board[c + i * dc][r + i * dr];
+            const CellState cell = g.Board[c + i * dc][r + i * dr];
             same = same && Side(cell) == side;
-            unmarked = unmarked && cell < 4;
+            unmarked = unmarked && Code(cell) < 4;
           }
           if (same && (running || unmarked)) out << "four in a row at " << c << "," << r << "; ";
         }
       }
     }
-    if (g.Level > 8 || (!g.FirstSetup && g.Level < 1) || g.Strategy > 7 || g.FameMark > 2) out << "setting out of range; ";
+    if (g.Level > 8 || (!g.FirstSetup && g.Level < 1) || g.Strategy > 7 || static_cast<int>(g.FameMark) > 2) {
+      out << "setting out of range; ";
+    }
     return out.str();
   }
 
@@ -141,7 +146,7 @@ class RandomPlay : public GameFixture {
     }
     if (roll < 46) {
       if (!window.Enabled(GameControl::startBtn)) return "start";
-      const bool starts = game.GameState == State::Setup && game.StepResult == 0;
+      const bool starts = game.GameState == State::Setup && game.StepResult == StepCode::Wait;
       game.startBtnClick();
       if (starts && pick(4) == 0) {  // a game far on, to reach full boards too
         const int first = window.beginkeuze == 0 ? 0 : 1;
@@ -197,7 +202,8 @@ TEST_F(RandomPlay, RecordStaysSoundUnderRandomEvents) {
     const std::string violation = Violation();
     ASSERT_TRUE(violation.empty()) << "seed " << seed << ", event " << i << " (" << event << "): " << violation;
     if (before == State::Setup && game.GameState != State::Setup) ++games_started;
-    if (before != State::Setup && game.GameState == State::Setup && CountCells(4) + CountCells(5) > 0) ++wins;
+    const int marked = CountCells(CellState::ComputerInLine) + CountCells(CellState::PlayerInLine);
+    if (before != State::Setup && game.GameState == State::Setup && marked > 0) ++wins;
     if (before != State::GameEnd && game.GameState == State::GameEnd) ++full_boards;
     held += game.HeldTakeBack;
   }

@@ -96,7 +96,7 @@ TEST_F(Settings, InThePlayersTurnKeysAreSwallowedButTheMouseSteps) {
   EXPECT_TRUE(game.FormKeyPress(U' '));  // never reaches the focused arrow
   Press(kUpBtn);
   EXPECT_EQ(game.Level, 3);
-  EXPECT_EQ(game.FameMark, 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
 }
 
 // --- The hall-of-fame mark ---
@@ -104,26 +104,26 @@ TEST_F(Settings, InThePlayersTurnKeysAreSwallowedButTheMouseSteps) {
 TEST_F(Settings, ChangesBeforeTheStartKeepTheMarkOpen) {
   Press(kUpBtn);
   Press(kStratUp);
-  EXPECT_EQ(game.FameMark, 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
   game.startBtnClick();
   FireStep();
   Press(kStratDown);
-  EXPECT_EQ(game.FameMark, 0);
-  EXPECT_EQ(window.fame_pictures.back(), 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
+  EXPECT_EQ(window.fame_pictures.back(), FameCode::Barred);
 }
 
 class FameMark : public GameFixture {};
 
 TEST_F(FameMark, EarnedByACleanWinAndTakenAwayByALaterChange) {
-  EXPECT_EQ(window.fame_pictures, (std::vector<uint8_t>{1, 0}));
+  EXPECT_EQ(window.fame_pictures, (std::vector<FameCode>{FameCode::Open, FameCode::Barred}));
   StartFrom("192938", 0);
-  EXPECT_EQ(game.FameMark, 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
   Play(4);
-  EXPECT_EQ(game.FameMark, 2);
-  EXPECT_EQ(window.fame_pictures.back(), 2);
+  EXPECT_EQ(game.FameMark, FameCode::Earned);
+  EXPECT_EQ(window.fame_pictures.back(), FameCode::Earned);
   game.UpDownProc(3);
-  EXPECT_EQ(game.FameMark, 0);
-  EXPECT_EQ(window.fame_pictures.back(), 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
+  EXPECT_EQ(window.fame_pictures.back(), FameCode::Barred);
 }
 
 TEST_F(FameMark, AMoveWithTheAnalysisDownBarsTheWin) {
@@ -131,16 +131,16 @@ TEST_F(FameMark, AMoveWithTheAnalysisDownBarsTheWin) {
   window.analyse_down = true;
   Play(4);
   EXPECT_EQ(Msg(), " ... je hebt gewonnen ... !");
-  EXPECT_EQ(game.FameMark, 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
 }
 
 TEST_F(FameMark, ComputerWinBarsAndTheNextSetupOpens) {
   StartFrom("151627", 0);
   Play(1);
-  EXPECT_EQ(game.FameMark, 0);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
   game.startBtnClick();
-  EXPECT_EQ(game.FameMark, 1);
-  EXPECT_EQ(window.fame_pictures.back(), 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
+  EXPECT_EQ(window.fame_pictures.back(), FameCode::Open);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(TurnMachine, WelcomeShowsForOneSecondThenSetup) {
   EXPECT_EQ(window.Text(C::level), "2");
   EXPECT_EQ(window.hint[C::StaticText4], "random");
   EXPECT_EQ(game.GameState, State::Welcome);
-  EXPECT_EQ(window.fame_pictures.back(), 0) << "the hall-of-fame window's creation bars the mark";
+  EXPECT_EQ(window.fame_pictures.back(), FameCode::Barred) << "the hall-of-fame window's creation bars the mark";
 
   EXPECT_EQ(FireStep(), 1000u);
   EXPECT_EQ(game.GameState, State::Setup);
@@ -47,8 +47,8 @@ TEST_F(TurnMachine, WelcomeShowsForOneSecondThenSetup) {
   EXPECT_EQ(game.Level, 2);
   EXPECT_EQ(game.Strategy, 0);
   EXPECT_EQ(window.hint[C::level], "computer zoekt 5 zetten vooruit");
-  EXPECT_EQ(game.FameMark, 1);
-  EXPECT_EQ(window.fame_pictures.back(), 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
+  EXPECT_EQ(window.fame_pictures.back(), FameCode::Open);
   EXPECT_EQ(window.draws.back().kind, DrawCall::Board);
   EXPECT_EQ(window.analysis[1], "  ");
 
@@ -75,10 +75,10 @@ TEST_F(TurnMachine, PlayerFirstGameAlternatesTenMillisecondsApart) {
   EXPECT_FALSE(timer1.Enabled());
 
   EXPECT_TRUE(game.FormKeyPress(U'5'));
-  EXPECT_EQ(game.Board[5][1], 3);
+  EXPECT_EQ(game.Board[5][1], CellState::Player);
   EXPECT_EQ(game.MoveHistory[1], 5);
   EXPECT_EQ(game.MoveCount, 1);
-  EXPECT_EQ(window.draws.back(), (DrawCall{DrawCall::Cell, 5, 1, 3}));
+  EXPECT_EQ(window.draws.back(), (DrawCall{DrawCall::Cell, 5, 1, kPlayerDisc}));
   EXPECT_EQ(game.GameState, State::ComputerTurn);
 
   window.enabled_log.clear();
@@ -138,11 +138,11 @@ TEST_F(TurnMachine, PlayerWinRestsInSetupUntilNieuwClearsAndStartStarts) {
   Play(4);
   ExpectPhase(window, {" ... je hebt gewonnen ... !", "nieuw", true, true, false, true, "7"});
   EXPECT_EQ(game.GameState, State::Setup);
-  EXPECT_EQ(game.StepResult, 1);
+  EXPECT_EQ(game.StepResult, StepCode::Done);
   EXPECT_FALSE(game.AwaitingPlayerMove);
-  EXPECT_EQ(game.FameMark, 2);
+  EXPECT_EQ(game.FameMark, FameCode::Earned);
   EXPECT_EQ(game.MoveCount, 7);
-  for (int c = 1; c <= 4; ++c) EXPECT_EQ(game.Board[c][1], 5);
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(game.Board[c][1], CellState::PlayerInLine);
 
   // Clicks and digits are ignored while resting.
   EXPECT_FALSE(game.FormKeyPress(U'6'));
@@ -152,7 +152,7 @@ TEST_F(TurnMachine, PlayerWinRestsInSetupUntilNieuwClearsAndStartStarts) {
   ExpectPhase(window, kSetupWaiting);
   EXPECT_EQ(Discs(), 0);
   EXPECT_EQ(game.MoveCount, 0);
-  EXPECT_EQ(game.FameMark, 1);
+  EXPECT_EQ(game.FameMark, FameCode::Open);
   EXPECT_FALSE(timer1.Enabled());
 
   game.startBtnClick();
@@ -166,9 +166,9 @@ TEST_F(TurnMachine, ComputerWinsWhenThePlayerDoesNotBlock) {
   Play(1);
   ExpectPhase(window, {" ... computer wint ... ", "nieuw", true, true, false, true, "8"});
   EXPECT_EQ(game.GameState, State::Setup);
-  EXPECT_EQ(game.FameMark, 0);
-  EXPECT_EQ(CountCells(4), 4);
-  EXPECT_TRUE(game.Board[4][1] == 4 || game.Board[8][1] == 4);
+  EXPECT_EQ(game.FameMark, FameCode::Barred);
+  EXPECT_EQ(CountCells(CellState::ComputerInLine), 4);
+  EXPECT_TRUE(game.Board[4][1] == CellState::ComputerInLine || game.Board[8][1] == CellState::ComputerInLine);
   EXPECT_FALSE(timer1.Enabled());
 }
 
@@ -201,13 +201,13 @@ TEST_F(TurnMachine, AWinningMove63IsAWin) {
   Play(kLastMoveWins.back() - '0');
   EXPECT_EQ(Msg(), " ... je hebt gewonnen ... !");
   EXPECT_EQ(game.GameState, State::Setup);
-  EXPECT_EQ(CountCells(5), 4);
+  EXPECT_EQ(CountCells(CellState::PlayerInLine), 4);
 
   game.startBtnClick();
   StartFrom(kLastMoveWins.substr(0, 62), 1);
   EXPECT_EQ(Msg(), " ... computer wint ... ");
   EXPECT_EQ(game.GameState, State::Setup);
-  EXPECT_EQ(CountCells(4), 4);
+  EXPECT_EQ(CountCells(CellState::ComputerInLine), 4);
 }
 
 TEST_F(TurnMachine, NieuwDuringThePlayersTurnAbandonsTheGame) {
@@ -236,7 +236,7 @@ TEST_F(TurnMachine, KeysDuringThePlayersTurn) {
   game.spelClick();  // no column marked
   EXPECT_EQ(Discs(), 7);
   EXPECT_TRUE(game.FormKeyPress(U'9'));
-  EXPECT_EQ(game.Board[9][1], 3);
+  EXPECT_EQ(game.Board[9][1], CellState::Player);
   EXPECT_FALSE(game.AwaitingPlayerMove);
   EXPECT_FALSE(game.FormKeyPress(U'1')) << "keys go to the controls again";
 }
@@ -246,7 +246,7 @@ TEST_F(TurnMachine, ClickDropsIntoTheMarkedColumn) {
   game.spelMouseMove({7, 1, true});  // near the middle of cell (7, 1)
   EXPECT_EQ(game.MarkedColumn, 7);
   game.spelClick();
-  EXPECT_EQ(game.Board[7][1], 3);
+  EXPECT_EQ(game.Board[7][1], CellState::Player);
   EXPECT_EQ(game.MoveHistory[1], 7);
 }
 

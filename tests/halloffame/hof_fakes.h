@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game_code_printers.h"
 #include "halloffame/hof_ports.h"
 #include "halloffame/hof_save_hold.h"
 
@@ -20,8 +21,8 @@ class FakeHofGame final : public HofGamePort {
   uint8_t MoveCount() const override { return moveCount; }
   uint8_t Level() const override { return level; }
   uint8_t Strategy() const override { return strategy; }
-  uint8_t FameMark() const override { return fameMark; }
-  void SetFameMark(uint8_t mark) override {
+  FameCode FameMark() const override { return fameMark; }
+  void SetFameMark(FameCode mark) override {
     fameMark = mark;
     markHistory.push_back(mark);
   }
@@ -29,8 +30,8 @@ class FakeHofGame final : public HofGamePort {
   uint8_t moveCount = 0;
   uint8_t level = 2;
   uint8_t strategy = 0;
-  uint8_t fameMark = 0;
-  std::vector<uint8_t> markHistory;
+  FameCode fameMark = FameCode::Barred;
+  std::vector<FameCode> markHistory;
 };
 
 class RecordingHofMessages final : public HofMessageSink {

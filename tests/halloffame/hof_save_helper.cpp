@@ -31,8 +31,8 @@ class HelperGame final : public HofGamePort {
   uint8_t MoveCount() const override { return moves; }
   uint8_t Level() const override { return level; }
   uint8_t Strategy() const override { return 0; }
-  uint8_t FameMark() const override { return 2; }
-  void SetFameMark(uint8_t) override {}
+  FameCode FameMark() const override { return FameCode::Earned; }
+  void SetFameMark(FameCode) override {}
   uint8_t moves = 0;
   uint8_t level = 1;
 };

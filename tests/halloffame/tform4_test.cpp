@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "halloffame/hof_table_drawing.h"
@@ -118,9 +119,9 @@ class TForm4Test : public ::testing::Test {
 };
 
 TEST_F(TForm4Test, CreationBarsTheMarkAndFixesTheFile) {
-  game.fameMark = 1;
+  game.fameMark = FameCode::Open;
   Create();
-  EXPECT_EQ(game.markHistory, std::vector<uint8_t>{0});
+  EXPECT_EQ(game.markHistory, std::vector<FameCode>{FameCode::Barred});
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->windowTitle(), "ere - galerij");
   EXPECT_EQ(form->size(), QSize(632, 440));
@@ -156,7 +157,7 @@ TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {
   game.level = 4;
   game.moveCount = 21;
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   game.strategy = 5;
   Open();
   EXPECT_TRUE(form->isVisible());
@@ -188,7 +189,7 @@ TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {
   EXPECT_TRUE(form->Edit1->isReadOnly());
   EXPECT_FALSE(form->BitBtn1->isEnabled());
   EXPECT_EQ(FuchsiaPixels(form->BitBtn1), 0) << "disabled, it greys out";
-  EXPECT_EQ(game.fameMark, 0);
+  EXPECT_EQ(game.fameMark, FameCode::Barred);
   EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), FileBytes(form->Hof().HofTable)) << "saved at once";
 
   // Drawn at once, in the colours of rank 1.
@@ -205,13 +206,13 @@ TEST_F(TForm4Test, EarnedWinTakesOneNameOnTheStrategysPage) {
 
 TEST_F(TForm4Test, RowBarredFieldAndMarkArePaintedBeforeTheSaveBegins) {
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   Open();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QApplication::processEvents();
   QImage screenAtSave;
   std::string fieldAtSave;
-  int markAtSave = -1;
+  std::optional<FameCode> markAtSave;
   clock.onFirstKeepAlive = [&] {
     // What the window system has been given so far, without painting anything anew.
     screenAtSave = form->screen()->grabWindow(form->winId()).toImage();
@@ -234,13 +235,13 @@ TEST_F(TForm4Test, RowBarredFieldAndMarkArePaintedBeforeTheSaveBegins) {
   const QRect field = form->Edit1->geometry();
   EXPECT_EQ(screenAtSave.copy(field), form->Edit1->grab().toImage().convertToFormat(screenAtSave.format()))
       << "the barred field is on the screen";
-  EXPECT_EQ(markAtSave, 0);
+  EXPECT_EQ(markAtSave, FameCode::Barred);
   EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), FileBytes(form->Hof().HofTable));
 }
 
 TEST_F(TForm4Test, WinnersThatAnotherGameSavedMeanwhileAreShown) {
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   game.level = 3;
   game.moveCount = 30;
   Open();
@@ -264,7 +265,7 @@ TEST_F(TForm4Test, WinnersThatAnotherGameSavedMeanwhileAreShown) {
 TEST_F(TForm4Test, NameTakesItsRankAmongEarlierWinners) {
   WriteSampleFile();  // page 0: (8, 17), (5, 20), (5, 31)
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   game.level = 5;
   game.moveCount = 20;
   Open();
@@ -281,7 +282,7 @@ TEST_F(TForm4Test, NameTakesItsRankAmongEarlierWinners) {
 
 TEST_F(TForm4Test, EmptyNameAddsNothingAndKeepsTheFieldOpen) {
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   Open();
   const std::vector<uint8_t> file = ReadBytes(dir.Path() / "dropwell.hof");
   form->BitBtn3->setFocus();
@@ -289,7 +290,7 @@ TEST_F(TForm4Test, EmptyNameAddsNothingAndKeepsTheFieldOpen) {
   EXPECT_EQ(form->focusWidget(), form->Edit1);
   EXPECT_FALSE(form->Edit1->isReadOnly());
   EXPECT_TRUE(form->BitBtn1->isEnabled());
-  EXPECT_EQ(game.fameMark, 2);
+  EXPECT_EQ(game.fameMark, FameCode::Earned);
   EXPECT_TRUE(form->Hof().HofTable.At(0, 1).Empty());
   EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), file);
 }
@@ -297,7 +298,7 @@ TEST_F(TForm4Test, EmptyNameAddsNothingAndKeepsTheFieldOpen) {
 TEST_F(TForm4Test, WithoutAnEarnedWinTheFieldIsBarredAndTheArrowsPage) {
   WriteSampleFile();
   Create();
-  game.fameMark = 1;
+  game.fameMark = FameCode::Open;
   game.strategy = 0;
   Open();
   EXPECT_EQ(form->Edit1->text(), "   geen toegang");
@@ -320,12 +321,12 @@ TEST_F(TForm4Test, WithoutAnEarnedWinTheFieldIsBarredAndTheArrowsPage) {
   EXPECT_EQ(form->PageShown(), 3);
   EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
   EXPECT_EQ(PixelsInBand(2, RankTextColour(2)), 0) << "one winner on page 3: the other bands are empty";
-  EXPECT_EQ(game.markHistory, std::vector<uint8_t>{0});
+  EXPECT_EQ(game.markHistory, std::vector<FameCode>{FameCode::Barred});
 }
 
 TEST_F(TForm4Test, ClosingGivesTheMainWindowBackAndReopeningStartsAfresh) {
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   game.strategy = 2;
   Open();
   form->Edit1->setText("half typed");
@@ -342,7 +343,7 @@ TEST_F(TForm4Test, ClosingGivesTheMainWindowBackAndReopeningStartsAfresh) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(mainWindow.isEnabled());
 
-  game.fameMark = 0;
+  game.fameMark = FameCode::Barred;
   Open();
   QTest::mouseClick(form->BitBtn4, Qt::LeftButton);
   EXPECT_EQ(form->PageShown(), 3);
@@ -386,7 +387,7 @@ TEST_F(TForm4Test, TitleFrameAndHeadingsAreDrawn) {
 TEST_F(TForm4Test, UnusableFileIsReportedAndNamesAreShownButNotKept) {
   fs::create_directory(dir.Path() / "dropwell.hof");
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   MessageBoxAnswerer answerer;
   Open();
   EXPECT_EQ(answerer.texts, (std::vector<std::string>{"kan ere-galerij niet lezen", "kan ere-galerij niet schrijven"}));
@@ -400,7 +401,7 @@ TEST_F(TForm4Test, UnusableFileIsReportedAndNamesAreShownButNotKept) {
 
 TEST_F(TForm4Test, FailedSaveIsReportedAfterTheNameIsShown) {
   Create();
-  game.fameMark = 2;
+  game.fameMark = FameCode::Earned;
   Open();
   fs::remove(dir.Path() / "dropwell.hof");
   fs::create_directory(dir.Path() / "dropwell.hof");
@@ -409,7 +410,7 @@ TEST_F(TForm4Test, FailedSaveIsReportedAfterTheNameIsShown) {
   QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(answerer.texts, std::vector<std::string>{"kan ere-galerij niet schrijven"});
   EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
-  EXPECT_EQ(game.fameMark, 0);
+  EXPECT_EQ(game.fameMark, FameCode::Barred);
 }
 
 TEST_F(TForm4Test, ImplausibleDateIsLeftBlank) {

@@ -18,11 +18,11 @@ class BoardDrawingTest : public testing::Test {
 
   static const CellPictures& Pictures() { return TestCellPictures(); }
 
-  // Whether the cell's 40 x 40 pixels show picture `code` exactly.
-  bool CellShows(int column, int row, int code) const {
+  // Whether the cell's 40 x 40 pixels show the picture exactly.
+  bool CellShows(int column, int row, CellPicture picture) const {
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
-        if (spel_.RawPixel(40 * column + x, 320 - 40 * row + y) != Pictures()[code].RawPixel(x, y)) return false;
+        if (spel_.RawPixel(40 * column + x, 320 - 40 * row + y) != Pictures()[picture].RawPixel(x, y)) return false;
       }
     }
     return true;
@@ -82,14 +82,14 @@ TEST_F(BoardDrawingTest, TheOutermostRingIsNeverDrawn) {
 
 TEST_F(BoardDrawingTest, EveryCellShowsThePictureOfItsState) {
   CellArray board;
-  board.Set(1, 1, 2);
-  board.Set(9, 7, 3);
-  board.Set(5, 3, 4);
-  board.Set(2, 1, 5);
+  board.Set(1, 1, CellState::Computer);
+  board.Set(9, 7, CellState::Player);
+  board.Set(5, 3, CellState::ComputerInLine);
+  board.Set(2, 1, CellState::PlayerInLine);
   drawing_.DrawBoard(board);
   for (int column = 1; column <= 9; ++column) {
     for (int row = 1; row <= 7; ++row) {
-      EXPECT_TRUE(CellShows(column, row, board.CellAt(column, row))) << column << "," << row;
+      EXPECT_TRUE(CellShows(column, row, PictureOf(board.CellAt(column, row)))) << column << "," << row;
     }
   }
 }
@@ -116,22 +116,22 @@ TEST_F(BoardDrawingTest, ColumnNumbersAreWhiteInTheBottomBandUnderTheirColumns) 
 }
 
 TEST_F(BoardDrawingTest, DrawCellPutsThePictureAtTheCellsTopLeft) {
-  drawing_.DrawCell(1, 7, 3);
-  drawing_.DrawCell(9, 1, 2);
-  EXPECT_EQ(spel_.RawPixel(40, 40), Pictures()[3].RawPixel(0, 0));
-  EXPECT_TRUE(CellShows(1, 7, 3));
-  EXPECT_TRUE(CellShows(9, 1, 2));
+  drawing_.DrawCell(1, 7, Picture(3));
+  drawing_.DrawCell(9, 1, Picture(2));
+  EXPECT_EQ(spel_.RawPixel(40, 40), Pictures()[Picture(3)].RawPixel(0, 0));
+  EXPECT_TRUE(CellShows(1, 7, Picture(3)));
+  EXPECT_TRUE(CellShows(9, 1, Picture(2)));
   EXPECT_TRUE(spel_.IsTransparent(39, 40));
   EXPECT_TRUE(spel_.IsTransparent(400, 280));
   EXPECT_TRUE(spel_.IsTransparent(360, 320));
 }
 
 TEST_F(BoardDrawingTest, CellsOffTheBoardAreNotDrawn) {
-  drawing_.DrawCell(0, 1, 2);
-  drawing_.DrawCell(10, 1, 2);
-  drawing_.DrawCell(1, 0, 2);
-  drawing_.DrawCell(1, 8, 2);
-  drawing_.RevealCell(0, 0, 2);
+  drawing_.DrawCell(0, 1, Picture(2));
+  drawing_.DrawCell(10, 1, Picture(2));
+  drawing_.DrawCell(1, 0, Picture(2));
+  drawing_.DrawCell(1, 8, Picture(2));
+  drawing_.RevealCell(0, 0, Picture(2));
   for (int y = 0; y < kBoardHeight; ++y) {
     for (int x = 0; x < kBoardWidth; ++x) ASSERT_TRUE(spel_.IsTransparent(x, y)) << x << "," << y;
   }
@@ -141,23 +141,23 @@ TEST_F(BoardDrawingTest, CellsOffTheBoardAreNotDrawn) {
 // Each of the 40 rows is copied after a 13 ms wait and shown at once: at the k-th
 // showing, rows 0..k-1 show the new picture and the rows below still the old.
 TEST_F(BoardDrawingTest, RevealCopiesOneRowPerWaitAndShowsEachRow) {
-  drawing_.DrawCell(4, 2, 2);
+  drawing_.DrawCell(4, 2, Picture(2));
   int presented = 0;
   canvas_.SetPresent([&] {
     ++presented;
     EXPECT_EQ(clock_.Waited(), 13u * static_cast<unsigned>(presented));
     for (int y = 0; y < 40; ++y) {
-      const int code = y < presented ? 0 : 2;
+      const CellPicture shown = y < presented ? Picture(0) : Picture(2);
       for (int x = 0; x < 40; ++x) {
-        ASSERT_EQ(spel_.RawPixel(160 + x, 240 + y), Pictures()[code].RawPixel(x, y))
+        ASSERT_EQ(spel_.RawPixel(160 + x, 240 + y), Pictures()[shown].RawPixel(x, y))
             << "showing " << presented << " pixel " << x << "," << y;
       }
     }
   });
-  drawing_.RevealCell(4, 2, 0);
+  drawing_.RevealCell(4, 2, Picture(0));
   EXPECT_EQ(presented, 40);
   EXPECT_EQ(clock_.Waited(), 520u);
-  EXPECT_TRUE(CellShows(4, 2, 0));
+  EXPECT_TRUE(CellShows(4, 2, Picture(0)));
 }
 
 // The reveal holds the thread for over half a second; its waits call the clock's
@@ -167,7 +167,7 @@ TEST(RevealKeepAlive, ComesThroughoutTheReveal) {
   Surface spel = MakeBoardSurface();
   SurfaceLineCanvas canvas{spel};
   BoardDrawing drawing(canvas, TestCellPictures(), clock);
-  drawing.RevealCell(4, 2, 2);
+  drawing.RevealCell(4, 2, Picture(2));
   EXPECT_GE(clock.Now(), 520u);
   EXPECT_GE(clock.callsInWaits, 40u);
   EXPECT_LE(clock.longestGap, 100u);
@@ -177,7 +177,7 @@ TEST_F(BoardDrawingTest, DrawingTheBoardPresentsNothingAndNeverWaits) {
   int presented = 0;
   canvas_.SetPresent([&] { ++presented; });
   drawing_.DrawBoard(CellArray{});
-  drawing_.DrawCell(3, 3, 1);
+  drawing_.DrawCell(3, 3, Picture(1));
   EXPECT_EQ(presented, 0);
   EXPECT_EQ(clock_.Waited(), 0u);
 }

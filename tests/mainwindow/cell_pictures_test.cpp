@@ -43,14 +43,14 @@ TEST_F(CellPicturesTest, ShadingAtChosenPixels) {
       {5, 32, 32, RGB(90, 90, 255)},
   };
   for (const PixelCase& c : cases) {
-    EXPECT_EQ(Pictures()[c.code].Pixel(c.x, c.y), c.colour) << "code " << c.code << " at " << c.x << "," << c.y;
-    EXPECT_EQ(CellPixelColour(c.code, c.x, c.y), c.colour);
+    EXPECT_EQ(Pictures()[Picture(c.code)].Pixel(c.x, c.y), c.colour) << "code " << c.code << " at " << c.x << "," << c.y;
+    EXPECT_EQ(CellPixelColour(Picture(c.code), c.x, c.y), c.colour);
   }
 }
 
 TEST_F(CellPicturesTest, CornersOutsideTheCircleAreTheBoardFace) {
   for (int code = 0; code < kCellPictureCount; ++code) {
-    const Surface& picture = Pictures()[code];
+    const Surface& picture = Pictures()[Picture(code)];
     ASSERT_EQ(picture.Width(), 40);
     ASSERT_EQ(picture.Height(), 40);
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{39, 0}, std::pair{0, 39}, std::pair{39, 39}, std::pair{6, 5}}) {
@@ -63,7 +63,7 @@ TEST_F(CellPicturesTest, TheHoleAndTheMarkerCarryNoLetter) {
   for (int code : {0, 1}) {
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
-        ASSERT_EQ(Pictures()[code].Pixel(x, y), CellPixelColour(code, x, y)) << code << " " << x << "," << y;
+        ASSERT_EQ(Pictures()[Picture(code)].Pixel(x, y), CellPixelColour(Picture(code), x, y)) << code << " " << x << "," << y;
       }
     }
   }
@@ -71,14 +71,14 @@ TEST_F(CellPicturesTest, TheHoleAndTheMarkerCarryNoLetter) {
 
 TEST_F(CellPicturesTest, DiscsCarryAYellowLetterWithABlackShadow) {
   for (int code = 2; code <= 5; ++code) {
-    const ShadowCount count = CheckShadowedText(Pictures()[code], 0, 0, 40, 40, kYellow);
+    const ShadowCount count = CheckShadowedText(Pictures()[Picture(code)], 0, 0, 40, 40, kYellow);
     EXPECT_GT(count.text, 25) << "code " << code;
     EXPECT_GT(count.shadow, 10) << "code " << code;
     // Only the letter's area changes: above row 11 and left of column 14 is shading.
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
         if (y >= 11 && x >= 14) continue;
-        ASSERT_EQ(Pictures()[code].Pixel(x, y), CellPixelColour(code, x, y)) << code << " " << x << "," << y;
+        ASSERT_EQ(Pictures()[Picture(code)].Pixel(x, y), CellPixelColour(Picture(code), x, y)) << code << " " << x << "," << y;
       }
     }
   }
@@ -96,14 +96,14 @@ TEST_F(CellPicturesTest, LettersTellTheSidesApart) {
     }
     return yellow;
   };
-  EXPECT_EQ(letterPixels(Pictures()[2]), letterPixels(Pictures()[4]));
-  EXPECT_EQ(letterPixels(Pictures()[3]), letterPixels(Pictures()[5]));
-  EXPECT_NE(letterPixels(Pictures()[2]), letterPixels(Pictures()[3]));
+  EXPECT_EQ(letterPixels(Pictures()[Picture(2)]), letterPixels(Pictures()[Picture(4)]));
+  EXPECT_EQ(letterPixels(Pictures()[Picture(3)]), letterPixels(Pictures()[Picture(5)]));
+  EXPECT_NE(letterPixels(Pictures()[Picture(2)]), letterPixels(Pictures()[Picture(3)]));
 }
 
 TEST_F(CellPicturesTest, CodesOutsideTheRangeGiveTheEmptyHole) {
-  EXPECT_EQ(&Pictures()[6], &Pictures()[0]);
-  EXPECT_EQ(&Pictures()[-1], &Pictures()[0]);
+  EXPECT_EQ(&Pictures()[Picture(6)], &Pictures()[Picture(0)]);
+  EXPECT_EQ(&Pictures()[Picture(-1)], &Pictures()[Picture(0)]);
 }
 
 }  // namespace

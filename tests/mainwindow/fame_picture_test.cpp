@@ -20,7 +20,7 @@ int Count(const Surface& picture, Rgb colour, int left = 0, int top = 0, int rig
 }
 
 TEST(FamePicture, OpenShowsTheBlueGAloneOnTheButtonFace) {
-  const Surface picture = DrawFamePicture(1, kFace);
+  const Surface picture = DrawFamePicture(FameCode::Open, kFace);
   ASSERT_EQ(picture.Width(), 34);
   ASSERT_EQ(picture.Height(), 34);
   EXPECT_EQ(Count(picture, kRed), 0);
@@ -32,8 +32,8 @@ TEST(FamePicture, OpenShowsTheBlueGAloneOnTheButtonFace) {
 }
 
 TEST(FamePicture, BarredCrossesTheGOutInRed) {
-  const Surface picture = DrawFamePicture(0, kFace);
-  const Surface open = DrawFamePicture(1, kFace);
+  const Surface picture = DrawFamePicture(FameCode::Barred, kFace);
+  const Surface open = DrawFamePicture(FameCode::Open, kFace);
   struct Case {
     int x, y;
     Rgb colour;
@@ -54,7 +54,7 @@ TEST(FamePicture, BarredCrossesTheGOutInRed) {
 }
 
 TEST(FamePicture, EarnedFramesTheGInBlue) {
-  const Surface picture = DrawFamePicture(2, kFace);
+  const Surface picture = DrawFamePicture(FameCode::Earned, kFace);
   for (int i = 1; i <= 32; ++i) {
     EXPECT_EQ(picture.Pixel(i, 1), kBlue) << i;  // top, 2 wide
     EXPECT_EQ(picture.Pixel(i, 2), kBlue) << i;
@@ -71,11 +71,11 @@ TEST(FamePicture, EarnedFramesTheGInBlue) {
 }
 
 TEST(FamePicture, OtherMarksGiveThePlainG) {
-  EXPECT_EQ(DrawFamePicture(7, kFace).Image(), DrawFamePicture(1, kFace).Image());
+  EXPECT_EQ(DrawFamePicture(static_cast<FameCode>(7), kFace).Image(), DrawFamePicture(FameCode::Open, kFace).Image());
 }
 
 TEST(FamePicture, DefaultsToThePalettesButtonFace) {
-  EXPECT_EQ(DrawFamePicture(1).Pixel(0, 0), ButtonFaceColour());
+  EXPECT_EQ(DrawFamePicture(FameCode::Open).Pixel(0, 0), ButtonFaceColour());
 }
 
 }  // namespace

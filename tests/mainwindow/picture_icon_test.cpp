@@ -50,7 +50,7 @@ std::vector<IconCase> Icons() {
   return {
       {"arrow", IconWithoutBackground(arrow, kArrowBackground), Transparent(arrow, kArrowBackground)},
       {"take-back", PictureIcon(DrawTakeBackPicture()), DrawTakeBackPicture().Image()},
-      {"fame", PictureIcon(DrawFamePicture(2)), DrawFamePicture(2).Image()},
+      {"fame", PictureIcon(DrawFamePicture(FameCode::Earned)), DrawFamePicture(FameCode::Earned).Image()},
   };
 }
 

@@ -7,6 +7,10 @@
 
 namespace koldrix {
 
+// The cell picture with number `code`, as the tables of the tests name them; any
+// number, also one that names no picture.
+constexpr CellPicture Picture(int code) { return static_cast<CellPicture>(code); }
+
 // The six cell pictures, made once for all tests of a program.
 inline const CellPictures& TestCellPictures() {
   static const CellPictures pictures = MakeCellPictures();

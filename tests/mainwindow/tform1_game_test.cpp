@@ -12,14 +12,14 @@ namespace {
 using State = Game::State;
 
 // Whether a disc of `state` dropped into `column` would stand in four in a row.
-bool DropWins(const Game& game, int column, uint8_t state) {
+bool DropWins(const Game& game, int column, CellState disc) {
   const int row = game.ColumnHeights[column] + 1;
   if (row > Game::kRows) return false;
   auto same = [&](int c, int r) {
     if (c < 1 || c > Game::kColumns || r < 1 || r > Game::kRows) return false;
     if (c == column && r == row) return true;
-    const uint8_t cell = game.Board[c][r];
-    return cell == state || cell == state + 2;
+    const CellState cell = game.Board[c][r];
+    return cell == disc || cell == (disc == CellState::Player ? CellState::PlayerInLine : CellState::ComputerInLine);
   };
   for (const auto& [dc, dr] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}}) {
     int run = 1;
@@ -36,15 +36,15 @@ int ChoosePlayerColumn(Game& game, std::mt19937& random) {
   std::vector<int> open, safe;
   for (int c = 1; c <= Game::kColumns; ++c) {
     if (game.ColumnHeights[c] >= Game::kRows) continue;
-    if (DropWins(game, c, 3)) return c;
+    if (DropWins(game, c, CellState::Player)) return c;
     open.push_back(c);
   }
   for (int c : open) {
-    if (DropWins(game, c, 2)) return c;
+    if (DropWins(game, c, CellState::Computer)) return c;
   }
   for (int c : open) {
     ++game.ColumnHeights[c];  // as if the player's disc stood there
-    const bool givesWin = DropWins(game, c, 2);
+    const bool givesWin = DropWins(game, c, CellState::Computer);
     --game.ColumnHeights[c];
     if (!givesWin) safe.push_back(c);
   }
@@ -70,9 +70,9 @@ class Form1GameTest : public Form1Test {
   }
 
   // The cell's picture on the board surface, compared at its middle row.
-  bool CellShows(int column, int row, int code) const {
+  bool CellShows(int column, int row, CellState state) const {
     const Surface& board = form->BoardSurface();
-    const Surface& picture = MakeCellPicturesOnce()[code];
+    const Surface& picture = MakeCellPicturesOnce()[PictureOf(state)];
     for (int x = 0; x < 40; x += 3) {
       if (board.Pixel(40 * column + x, 320 - 40 * row + 5) != picture.Pixel(x, 5)) return false;
     }
@@ -110,7 +110,7 @@ TEST_F(Form1GameTest, WelcomeThenSetupThenAPlayerWinMarkedAndEarned) {
     ASSERT_EQ(game().GameState, State::Setup);
     playerWon = form->msg->text() == QStringLiteral(" ... je hebt gewonnen ... !");
     if (form->msg->text() == QStringLiteral(" ... computer wint ... ")) {
-      EXPECT_EQ(game().FameMark, 0);
+      EXPECT_EQ(game().FameMark, FameCode::Barred);
     } else if (!playerWon) {
       EXPECT_EQ(form->msg->text().toStdString(), " ... einde spel ... ");
       EXPECT_EQ(form->ZetDisplay->text().toStdString(), "63");
@@ -122,13 +122,13 @@ TEST_F(Form1GameTest, WelcomeThenSetupThenAPlayerWinMarkedAndEarned) {
   int marked = 0;
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= game().ColumnHeights[c]; ++r) {
-      const uint8_t cell = game().Board[c][r];
+      const CellState cell = game().Board[c][r];
       EXPECT_TRUE(CellShows(c, r, cell)) << c << "," << r;
-      marked += cell == 5;
+      marked += cell == CellState::PlayerInLine;
     }
   }
   EXPECT_GE(marked, 4);
-  EXPECT_EQ(game().FameMark, 2);
+  EXPECT_EQ(game().FameMark, FameCode::Earned);
   EXPECT_EQ(ToRgb(form->famebtn->icon().pixmap(kFamePictureSize).toImage().pixel(2, 16)), RGB(0, 0, 255));
   EXPECT_EQ(form->ZetDisplay->text().toInt(), game().MoveCount);
 
@@ -142,7 +142,7 @@ TEST_F(Form1GameTest, WelcomeThenSetupThenAPlayerWinMarkedAndEarned) {
   RunPauses();
   EXPECT_EQ(form->msg->text().toStdString(), "... doe een zet ... ");
   EXPECT_EQ(form->ZetDisplay->text().toInt(), discs);
-  EXPECT_EQ(game().FameMark, 0);
+  EXPECT_EQ(game().FameMark, FameCode::Barred);
 }
 
 TEST_F(Form1GameTest, TheComputersDiscIsRevealedRowByRowAfterTheProgressBarFills) {
@@ -198,7 +198,7 @@ TEST_F(Form1GameTest, KeysDuringThePlayersTurnAreSwallowedAndAFullColumnOnlyBeep
   EXPECT_TRUE(game().AwaitingPlayerMove);
 
   // Fill column 1 by hand; its digit is then refused and the player still moves.
-  for (int r = 1; r <= 7; ++r) game().Board[1][r] = r % 2 ? 2 : 3;
+  for (int r = 1; r <= 7; ++r) game().Board[1][r] = r % 2 ? CellState::Computer : CellState::Player;
   game().ColumnHeights[1] = 7;
   MoveByKey(1);
   EXPECT_TRUE(game().AwaitingPlayerMove);
@@ -207,7 +207,7 @@ TEST_F(Form1GameTest, KeysDuringThePlayersTurnAreSwallowedAndAFullColumnOnlyBeep
   MoveByKey(2);
   EXPECT_EQ(sounds.events.size(), 1u);
   EXPECT_FALSE(game().AwaitingPlayerMove);
-  EXPECT_EQ(game().Board[2][1], 3);
+  EXPECT_EQ(game().Board[2][1], CellState::Player);
 }
 
 TEST_F(Form1GameTest, ArrowsStepAndRepeatWhileHeldByAnyMouseButtonAndByKeys) {
@@ -234,7 +234,7 @@ TEST_F(Form1GameTest, ArrowsStepAndRepeatWhileHeldByAnyMouseButtonAndByKeys) {
   form->StratDown->setFocus();
   QTest::keyClick(form->StratDown, ' ');
   EXPECT_EQ(form->StaticText4->text().toStdString(), "0");
-  EXPECT_EQ(game().FameMark, 1);  // changes before the start keep the game open
+  EXPECT_EQ(game().FameMark, FameCode::Open);  // changes before the start keep the game open
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(Form1WiringTest, MarkerFollowsThePointerOntoTheNextFreeCellAndLeavesWithI
   const int row5 = game().ColumnHeights[5] + 1;
   SendMouse(form->spel, QEvent::MouseMove, CellMiddle(5, row5));
   ClickAt(form->spel, QPoint(40 * 8 + 35, 40));
-  EXPECT_EQ(game().Board[5][row5], 3);
+  EXPECT_EQ(game().Board[5][row5], CellState::Player);
 }
 
 TEST_F(Form1WiringTest, TheMarkerOutlivesARepaintAndGoesWithADigitKeyMove) {
@@ -64,7 +64,7 @@ TEST_F(Form1WiringTest, TheMarkerOutlivesARepaintAndGoesWithADigitKeyMove) {
   }
   // The digit moves in another column; the marker does not stay behind.
   MoveByKey(2);
-  EXPECT_EQ(game().Board[2][1], 3);
+  EXPECT_EQ(game().Board[2][1], CellState::Player);
   EXPECT_EQ(ScreenPixel(markerAt.x(), markerAt.y()), kHoleMiddle);
   EXPECT_EQ(form->BoardSurface().Pixel(markerAt.x() - kSpelLeft, markerAt.y() - kSpelTop), kHoleMiddle);
 }
@@ -101,7 +101,7 @@ TEST_F(Form1WiringTest, ProgressBarShowsEveryStepThenOnePixelLessAfterARepaint) 
 }
 
 TEST_F(Form1WiringTest, FameButtonShowsTheMarkOfEachPhase) {
-  auto shows = [&](uint8_t mark) {
+  auto shows = [&](FameCode mark) {
     const QImage shown = form->famebtn->icon().pixmap(QSize(kFamePictureSize, kFamePictureSize)).toImage();
     const Surface expected = DrawFamePicture(mark);
     if (shown.size() != QSize(kFamePictureSize, kFamePictureSize)) return false;
@@ -112,17 +112,17 @@ TEST_F(Form1WiringTest, FameButtonShowsTheMarkOfEachPhase) {
     }
     return true;
   };
-  EXPECT_TRUE(shows(1));                 // made by the window's creation
-  game().SetFameMark(0);                 // as the hall of fame's creation does
-  EXPECT_TRUE(shows(0));
+  EXPECT_TRUE(shows(FameCode::Open));     // made by the window's creation
+  game().SetFameMark(FameCode::Barred);  // as the hall of fame's creation does
+  EXPECT_TRUE(shows(FameCode::Barred));
   ToSetup();
-  EXPECT_TRUE(shows(1));
+  EXPECT_TRUE(shows(FameCode::Open));
   StartGame(0);
   Click(form->AnalyseBtn);
-  MoveByKey(5);                          // moved with the analysis on: barred
-  EXPECT_TRUE(shows(0));
-  game().SetFameMark(2);
-  EXPECT_TRUE(shows(2));
+  MoveByKey(5);  // moved with the analysis on: barred
+  EXPECT_TRUE(shows(FameCode::Barred));
+  game().SetFameMark(FameCode::Earned);
+  EXPECT_TRUE(shows(FameCode::Earned));
 }
 
 // The text and colour the readout gives a recorded value; empty when it leaves the label.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game_code_printers.h"
 #include "mainwindow/board_geometry.h"
 #include "mainwindow/tform1.h"
 #include "platform/beep.h"
