@@ -16,6 +16,7 @@
 #include "widgets/control_focus.h"
 #include "widgets/palette.h"
 #include "widgets/place.h"
+#include "widgets/static_text.h"
 #include "widgets/widget_colours.h"
 
 namespace koldrix {
@@ -67,12 +68,8 @@ void TForm4::CreateControls() {
   BitBtn4->setIconSize(QSize(kArrowWidth, kArrowHeight));
 
   StaticText1 = Place(new TaggedStaticText(QStringLiteral("0"), this), "StaticText1", 536, 128, 49, 50);
-  StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  StaticText1->setLineWidth(1);
+  ShowAsStaticText(StaticText1, Qt::AlignHCenter);
   StaticText1->setFont(MakeFont(kPageNumberFont));
-  StaticText1->setAutoFillBackground(true);
-  SetColour(StaticText1, QPalette::Window, Light3DColour());
 
   StaticText2 = Place(new QLabel(QStringLiteral("strategie"), this), "StaticText2", 536, 96, 75, 24);
   SetColour(StaticText2, QPalette::WindowText, palette::kGrey);

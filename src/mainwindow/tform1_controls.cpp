@@ -11,6 +11,7 @@
 #include "widgets/palette.h"
 #include "widgets/picture_icon.h"
 #include "widgets/place.h"
+#include "widgets/static_text.h"
 #include "widgets/widget_colours.h"
 
 namespace koldrix {
@@ -36,17 +37,12 @@ Control* WithFont(Control* control, const FontSpec& font, Rgb colour, QPalette::
   return control;
 }
 
-// A static text: fixed size, sunken border, on the system's 3-D light colour.
+// A static text of the main window: fixed size, plain text.
 QLabel* StaticText(QWidget* parent, const char* name, int left, int top, int width, int height, const char* caption,
                    Qt::Alignment alignment) {
   auto* text = Place(new QLabel(QString::fromLatin1(caption), parent), name, left, top, width, height);
   text->setTextFormat(Qt::PlainText);
-  text->setAlignment(alignment | Qt::AlignTop);
-  text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  text->setLineWidth(1);
-  text->setAutoFillBackground(true);
-  SetColour(text, QPalette::Window, Light3DColour());
-  text->setFocusPolicy(Qt::NoFocus);
+  ShowAsStaticText(text, alignment);
   return text;
 }
 
