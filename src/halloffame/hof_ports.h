@@ -1,7 +1,8 @@
 #pragma once
 // The narrow ways in and out of the hall of fame: the game's record and mark, today's
-// date, and the two messages about the file. The window binds them to the game and to
-// a modal message box; tests bind them to fakes.
+// date, and the two messages about the file. The program binds the first to the game
+// (app/game_hof_port.h), the window the messages to a modal message box; tests bind
+// them to fakes.
 #include <cstdint>
 #include <string_view>
 
