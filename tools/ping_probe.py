@@ -20,6 +20,8 @@ import time
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
+from board_rules import heights, player_choices
+
 PING_EVERY = 0.05
 # Window points of the main window's controls (their middles).
 START, ANALYSE, LEVEL_UP = (540, 404), (520, 84), (556, 328)
@@ -150,30 +152,6 @@ class Probe:
         self.app.wait()
 
 
-def heights(cells):
-    return {c: sum(cells[(c, r)] != "." for r in range(1, 8)) for c in range(1, 10)}
-
-
-def wins(cells, column, side):
-    row = heights(cells)[column] + 1
-    if row > 7:
-        return False
-
-    def same(c, r):
-        return (c, r) == (column, row) or cells.get((c, r)) == side
-
-    for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
-        length = 1
-        for sign in (1, -1):
-            s = 1
-            while same(column + sign * s * dc, row + sign * s * dr):
-                length += 1
-                s += 1
-        if length >= 4:
-            return True
-    return False
-
-
 def four_in_a_row(cells):
     for (c, r), side in cells.items():
         if side == ".":
@@ -187,19 +165,9 @@ def four_in_a_row(cells):
 def choose(cells, turn):
     """Wins when it can, blocks the computer, avoids giving it the cell above; else a
     fixed walk around the middle, so that every run plays alike."""
-    free = heights(cells)
-    open_columns = [c for c in range(1, 10) if free[c] < 7]
-    for side in ("X", "O"):
-        for c in open_columns:
-            if wins(cells, c, side):
-                return c
-    safe = []
-    for c in open_columns:
-        above = dict(cells)
-        above[(c, free[c] + 1)] = "X"
-        if not wins(above, c, "O"):
-            safe.append(c)
-    pool = safe or open_columns
+    forced, pool = player_choices(cells)
+    if forced is not None:
+        return forced
     order = sorted(pool, key=lambda c: (abs(c - 5), c))
     return order[turn % min(3, len(order))]
 

@@ -13,6 +13,8 @@ import subprocess
 import sys
 import time
 
+from board_rules import heights, player_choices
+
 PROGRAM, WORKDIR, SHOTDIR = sys.argv[1:4]
 MODE = sys.argv[4] if len(sys.argv) > 4 else "all"
 CHECKS = []
@@ -103,45 +105,12 @@ def read_board(main):
     return {(c, r): classify(screen.at(*cell_point(c, r))) for c in range(1, 10) for r in range(1, 8)}
 
 
-def heights(board):
-    return {c: sum(board[(c, r)] != "." for r in range(1, 8)) for c in range(1, 10)}
-
-
-def wins(board, column, side):
-    row = heights(board)[column] + 1
-    if row > 7:
-        return False
-
-    def same(c, r):
-        return (c, r) == (column, row) or board.get((c, r), ".")[0] == side
-
-    for dc, dr in ((1, 0), (0, 1), (1, 1), (1, -1)):
-        run_length = 1
-        for sign in (1, -1):
-            s = 1
-            while same(column + sign * s * dc, row + sign * s * dr):
-                run_length += 1
-                s += 1
-        if run_length >= 4:
-            return True
-    return False
-
-
 def choose(board, rng):
     """Wins when it can, blocks the computer, avoids giving it the cell above."""
-    open_columns = [c for c in range(1, 10) if heights(board)[c] < 7]
-    for side in ("X", "O"):
-        for c in open_columns:
-            if wins(board, c, side):
-                return c
-    safe = []
-    for c in open_columns:
-        above = dict(board)
-        above[(c, heights(board)[c] + 1)] = "X"
-        if not wins(above, c, "O"):
-            safe.append(c)
+    forced, pool = player_choices(board)
+    if forced is not None:
+        return forced
     # Prefer the middle columns, as a player would.
-    pool = safe or open_columns
     return rng.choice(sorted(pool, key=lambda c: abs(c - 5))[:4])
 
 
