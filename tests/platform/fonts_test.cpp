@@ -60,15 +60,15 @@ TEST(FontRendering, GlyphsAreNotAntialiased) {
 
 // Text read at length: the same face and size, drawn as the desktop draws its text.
 TEST(FontRendering, SmoothFontIsTheSameFaceAndSizeAsTheDesktopDrawsIt) {
-  for (const FontSpec spec : {FontSpec{"Comic Sans MS", 17}, FontSpec{"MS Sans Serif", 13, true},
-                              FontSpec{"Arial", 20, false, FontHeight::Cell}}) {
-    const QFont smooth = MakeSmoothFont(spec);
-    const QFont exact = MakeFont(spec);
-    EXPECT_EQ(QFontInfo(smooth).family(), QFontInfo(exact).family()) << spec.face;
-    EXPECT_EQ(smooth.pixelSize(), exact.pixelSize()) << spec.face;
-    EXPECT_EQ(smooth.bold(), spec.bold) << spec.face;
-    EXPECT_EQ(smooth.styleStrategy(), QFont::PreferDefault) << spec.face;
-    EXPECT_EQ(smooth.hintingPreference(), QFont::PreferDefaultHinting) << spec.face;
+  for (const FontSpec requested : {FontSpec{"Comic Sans MS", 17}, FontSpec{"MS Sans Serif", 13, true},
+                                   FontSpec{"Arial", 20, false, FontHeight::Cell}}) {
+    const QFont smooth = MakeSmoothFont(requested);
+    const QFont exact = MakeFont(requested);
+    EXPECT_EQ(QFontInfo(smooth).family(), QFontInfo(exact).family()) << requested.face;
+    EXPECT_EQ(smooth.pixelSize(), exact.pixelSize()) << requested.face;
+    EXPECT_EQ(smooth.bold(), requested.bold) << requested.face;
+    EXPECT_EQ(smooth.styleStrategy(), QFont::PreferDefault) << requested.face;
+    EXPECT_EQ(smooth.hintingPreference(), QFont::PreferDefaultHinting) << requested.face;
   }
 }
 
