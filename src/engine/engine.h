@@ -121,7 +121,6 @@ class Engine {
 
   std::array<uint16_t, 10> ColumnScore{};  // the last heuristic scores, columns 1..9
   uint8_t TranspositionDepth = 0;
-  uint8_t Ply = 0;
   uint8_t ChosenColumn = 0;
   uint8_t FoundColumn = 0;  // the column of the immediate win just detected
   uint64_t Nodes = 0;       // how often the last search entered a node

@@ -46,7 +46,6 @@ uint8_t Engine::SearchMove(uint8_t /*entering*/) {
 
   Nodes = 0;
   if (SearchDepth + move_count > 64) SearchDepth = static_cast<uint8_t>(64 - move_count);
-  Ply = 0;
   SearchProgress(ProgressMode::Reset);
   ClearTranspositions();
   TranspositionDepth = SearchDepth >= 6 ? static_cast<uint8_t>(SearchDepth - 3) : 0;
@@ -277,7 +276,6 @@ value_of_move:  // the current node's move has the value `result` from its child
 
 finish:
   Nodes = nodes;
-  Ply = node->Index;
 }
 
 }  // namespace koldrix

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -231,11 +230,8 @@ void TForm4::ShowPaintBox2() {
 }
 
 void TForm4::paintEvent(QPaintEvent* event) {
-  if (InsideHold()) {  // the table may be half loaded: show what was drawn, draw anew afterwards
-    QPainter(this).drawImage(event->rect(), form_.Image(), event->rect());
-    RepaintAfterHold(this, event->region());
-    return;
-  }
+  // Inside a hold the table may be half loaded: show what was drawn, draw anew afterwards.
+  if (PresentDuringHold(this, *event, form_.Image())) return;
   painting_ = true;
   form_.Fill(kForm4Colour);
   PaintBox1Paint();

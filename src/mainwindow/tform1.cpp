@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -128,11 +127,7 @@ void TForm1::FormDestroy() {
 // out of turn): the window shows the background as it stands, and paints properly
 // once the hold is over.
 void TForm1::paintEvent(QPaintEvent* event) {
-  if (InsideHold()) {
-    QPainter(this).drawImage(event->rect(), background_.Image(), event->rect());
-    RepaintAfterHold(this, event->region());
-    return;
-  }
+  if (PresentDuringHold(this, *event, background_.Image())) return;
   FormPaint();
 }
 

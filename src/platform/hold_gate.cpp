@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -141,6 +143,13 @@ void AfterHold(QObject* context, std::function<void()> action) { HoldGate::Insta
 
 void RepaintAfterHold(QWidget* widget, const QRegion& area) {
   AfterHold(widget, [widget, area] { widget->update(area); });
+}
+
+bool PresentDuringHold(QWidget* widget, const QPaintEvent& event, const QImage& face) {
+  if (!InsideHold()) return false;
+  QPainter(widget).drawImage(event.rect(), face, event.rect());
+  RepaintAfterHold(widget, event.region());
+  return true;
 }
 
 }  // namespace koldrix

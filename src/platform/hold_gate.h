@@ -7,10 +7,12 @@
 // activation, focus and window-state changes) is held back by a gate and delivered,
 // in its order, once the hold is over. Paint handlers ask InsideHold() and then
 // only show the surfaces as they stand (see PresentDuringHold).
+#include <QImage>
 #include <QObject>
 #include <QRegion>
 #include <functional>
 
+class QPaintEvent;
 class QWidget;
 
 namespace koldrix {
@@ -29,5 +31,10 @@ void AfterHold(QObject* context, std::function<void()> action);
 // For a paint handler during a hold: whoever paints only shows what its surface
 // holds, and the handler's own repaint of `area` follows once the hold is over.
 void RepaintAfterHold(QWidget* widget, const QRegion& area);
+
+// For a window whose whole face is one picture: inside a hold, shows the part of
+// `face` that the paint event asks for, arranges the real paint for after the hold
+// and returns true; outside a hold returns false and does nothing.
+bool PresentDuringHold(QWidget* widget, const QPaintEvent& event, const QImage& face);
 
 }  // namespace koldrix
