@@ -1,28 +1,35 @@
 #include "engine/position.h"
 
+#include "platform/message_text.h"
+
 namespace koldrix {
 
 std::string Position::FromMoves(std::string_view moves, Position& position) {
   position = Position();
   if (moves == "-") moves = {};
   else if (moves.empty()) return "no moves given (use - for an empty board)";
-  const size_t count = moves.size();
-  if (count >= kColumns * kRows) return "the board is full: the computer has no move to make";
 
   // The last move is the player's, so the computer began when the count is even.
-  position.side_ = count % 2 == 0 ? EngineCode::Computer : EngineCode::Player;
-  for (size_t i = 0; i < count; ++i) {
+  position.side_ = moves.size() % 2 == 0 ? EngineCode::Computer : EngineCode::Player;
+  // The moves are played one by one, so the first wrong one is the one named.
+  for (size_t i = 0; i < moves.size(); ++i) {
+    const std::string move = "move " + std::to_string(i + 1);
     const char ch = moves[i];
-    if (ch < '1' || ch > '9') return std::string("not a column 1..9: '") + ch + "'";
+    if (ch < '1' || ch > '9') {
+      const size_t length = Utf8CharacterLength(moves, i);
+      return move + " is not a column 1..9: " + QuotedForMessage(moves.substr(i, length == 0 ? 1 : length));
+    }
     const int column = ch - '0';
-    if (position.IsFull(column)) return "move " + std::to_string(i + 1) + " goes into full column " + std::string(1, ch);
+    if (position.IsFull(column)) return move + " goes into full column " + ch;
+    const EngineCode mover = position.side_;
     position.Play(column);
+    if (position.FourInRowAt(mover, column, position.Height(column)) == LineDirection::None) continue;
+    const std::string winner = mover == EngineCode::Computer ? "the computer" : "the player";
+    if (i + 1 == moves.size()) return winner + " already has four in a row";
+    return "move " + std::to_string(i + 2) + " comes after the game was won: " + winner + " has four in a row with " +
+           move;
   }
-  switch (position.FourInRow()) {
-    case EngineCode::Computer: return "the computer already has four in a row";
-    case EngineCode::Player: return "the player already has four in a row";
-    case EngineCode::Empty: break;
-  }
+  if (position.MoveCount() == kColumns * kRows) return "the board is full: the computer has no move to make";
   return {};
 }
 

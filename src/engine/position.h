@@ -44,7 +44,7 @@ class Position {
   // none. The last move is the player's, so the computer is to move; the owners
   // alternate backwards from it. Fills `position` and returns an empty text when the
   // moves make a legal position with a move left to make; otherwise returns what is
-  // wrong, in one line.
+  // wrong, in one line, naming the first wrong move by its place in the list.
   static std::string FromMoves(std::string_view moves, Position& position);
 
   EngineCode At(int column, int row) const { return cells_[column * 9 + row]; }  // column 0..10, row 0..8

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "analyse_cli.h"
+#include "platform/message_text.h"
 
 namespace koldrix {
 namespace {
@@ -47,7 +48,24 @@ TEST(AnalyseCli, HelpDescribesTheTool) {
   EXPECT_NE(r.out.find("--bench"), std::string::npos);
 }
 
+// Every error is one short line of printable UTF-8, whatever the arguments hold.
+void ExpectOneCleanLine(const std::string& err, const std::string& shown) {
+  ASSERT_FALSE(err.empty()) << shown;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << shown;  // exactly one line
+  EXPECT_LT(err.size(), 300u) << shown;
+  for (size_t i = 0; i + 1 < err.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(err[i]);
+    EXPECT_FALSE(byte < 0x20 || byte == 0x7F) << shown << " byte " << i;
+    if (byte >= 0x80) {
+      const size_t length = Utf8CharacterLength(err, i);
+      ASSERT_GT(length, 0u) << shown << " byte " << i;
+      i += length - 1;
+    }
+  }
+}
+
 TEST(AnalyseCli, RejectsBadInputWithOneLineAndExitTwo) {
+  const std::string huge(131072, '7');
   const std::vector<std::vector<std::string>> cases{
       {},                                  // no moves
       {"12a"},                             // not a column
@@ -66,19 +84,51 @@ TEST(AnalyseCli, RejectsBadInputWithOneLineAndExitTwo) {
       {"--ticks", "-1", "-"},
       {"--frobnicate", "-"},               // unknown option
       {"1", "2"},                          // two move lists
-      {"111222333444555666777888999111222333444555666777888999123456789"},  // full board
+      {"113112112122322323343345447445465755655766766869778789989889899"},  // full board
       {"--bench", "5"},                    // the bench brings its own positions
       {"--bench", "--strategy", "1"},
+      {"--bogus\nsecond line"},            // control characters in an option
+      {"--level", "\x1b[31mred\r"},
+      {"12\xff\xfe"},                       // bytes that are no UTF-8
+      {"--\xc3"},
+      {"--" + huge},                        // a huge argument
+      {huge},
+      {"1", huge + "\n"},
   };
   for (const auto& args : cases) {
     const CliRun r = Analyse(args);
     std::string shown;
-    for (const auto& a : args) shown += "[" + a + "]";
+    for (const auto& a : args) shown += "[" + a.substr(0, 80) + "]";
     EXPECT_EQ(r.code, 2) << shown;
     EXPECT_EQ(r.out, "") << shown;
-    ASSERT_FALSE(r.err.empty()) << shown;
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << shown;  // exactly one line
+    ExpectOneCleanLine(r.err, shown);
   }
+}
+
+TEST(AnalyseCli, ErrorsNameWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::string huge(131072, '2');
+  for (const Case& c : {
+           Case{{"--bogus\nx"}, "koldrix-analyse: unknown option '--bogus\\nx' (see koldrix-analyse --help)\n"},
+           Case{{"--level", "\xff"}, "koldrix-analyse: --level must be a whole number from 1 to 8, not '\\xFF'\n"},
+           Case{{"11111111" + huge}, "koldrix-analyse: move 8 goes into full column 1\n"},
+           Case{{"1", huge},
+                "koldrix-analyse: more than one list of moves: '1' and '" + huge.substr(0, kShownCharacters) +
+                    "'... (131072 bytes)\n"},
+       }) {
+    EXPECT_EQ(Analyse(c.args).err, c.err);
+  }
+}
+
+TEST(AnalyseCli, DoubleDashEndsTheOptions) {
+  const CliRun plain = Analyse({"--level", "3", "44"});
+  const CliRun ended = Analyse({"--level", "3", "--", "44"});
+  EXPECT_EQ(ended.code, 0) << ended.err;
+  EXPECT_EQ(ended.out, plain.out);
+  EXPECT_EQ(Analyse({"--", "--level"}).err, "koldrix-analyse: move 1 is not a column 1..9: '-'\n");
 }
 
 }  // namespace

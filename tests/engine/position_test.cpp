@@ -71,21 +71,25 @@ TEST(Position, MovesAlternateBackwardsFromThePlayersLastMove) {
   EXPECT_EQ(empty, Position());
 }
 
-TEST(Position, BadMovesSayWhatIsWrong) {
-  const std::string full(63, '1');
+TEST(Position, BadMovesNameTheFirstWrongMove) {
+  const std::string fullBoard = "113112112122322323343345447445465755655766766869778789989889899";  // no four anywhere
   struct Case {
     std::string moves, error;
   };
   for (const Case& c : {
            Case{"", "no moves given (use - for an empty board)"},
-           Case{"12a", "not a column 1..9: 'a'"},
-           Case{"0", "not a column 1..9: '0'"},
+           Case{"12a", "move 3 is not a column 1..9: 'a'"},
+           Case{"0", "move 1 is not a column 1..9: '0'"},
+           Case{"1\n", "move 2 is not a column 1..9: '\\n'"},
+           Case{"12\xC3\xA9", "move 3 is not a column 1..9: '\xC3\xA9'"},  // a whole UTF-8 character
+           Case{"12\xFF", "move 3 is not a column 1..9: '\\xFF'"},         // a byte that is no UTF-8
            Case{"11111111", "move 8 goes into full column 1"},
+           Case{"11111111" + std::string(492, '2'), "move 8 goes into full column 1"},  // not "the board is full"
            Case{"1212121", "the player already has four in a row"},
-           Case{"11223344", "the computer already has four in a row"},  // both have four: column 1 is read first
-           Case{"11223344x", "not a column 1..9: 'x'"},                 // every move is read before the fours
-           Case{"111222333444555666777888999111222333444555666777888999123456789",
-                "the board is full: the computer has no move to make"},
+           Case{"11223344", "move 8 comes after the game was won: the computer has four in a row with move 7"},
+           Case{"11223344x", "move 8 comes after the game was won: the player has four in a row with move 7"},
+           Case{fullBoard, "the board is full: the computer has no move to make"},
+           Case{fullBoard + "1", "move 64 goes into full column 1"},
        }) {
     Position position;
     EXPECT_EQ(Position::FromMoves(c.moves, position), c.error) << c.moves;

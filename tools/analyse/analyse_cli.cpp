@@ -9,6 +9,7 @@
 #include "bench_run.h"
 #include "engine/engine.h"
 #include "engine/position_record.h"
+#include "platform/message_text.h"
 
 namespace koldrix {
 namespace {
@@ -30,9 +31,11 @@ constexpr const char* kHelp =
     "  --ticks T      tick count for choosing among equal columns (default 0)\n"
     "  --bench        search the built-in bench positions (level 8 by default)\n"
     "  --help         show this text\n"
+    "  --             ends the options: what follows is the list of moves\n"
     "\n"
     "Output: six lines - column, heuristic (nine scores), replies (nine values),\n"
-    "labels (nine texts), nodes, depth. Bad input: one line on stderr, exit code 2.\n";
+    "labels (nine texts), nodes, depth. Bad input: one line on stderr, naming the\n"
+    "first wrong move of MOVES by its place, and exit code 2.\n";
 
 std::optional<unsigned long> ParseNumber(std::string_view text, unsigned long max) {
   unsigned long value = 0;
@@ -52,13 +55,20 @@ struct Options {
   std::optional<std::string> moves;
 };
 
-// Returns an error text, empty on success.
+// Returns an error text, empty on success. Arguments appear in it quoted and cut
+// (QuotedForMessage), so that it stays one line.
 std::string ParseOptions(const std::vector<std::string>& args, Options& options) {
+  bool options_ended = false;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::string_view name = arg, inline_value;
     bool has_inline = false;
-    if (arg.starts_with("--")) {
+    if (options_ended) {
+      name = {};
+    } else if (arg == "--") {
+      options_ended = true;
+      continue;
+    } else if (arg.starts_with("--")) {
       if (const size_t eq = arg.find('='); eq != std::string_view::npos) {
         name = arg.substr(0, eq);
         inline_value = arg.substr(eq + 1);
@@ -84,14 +94,14 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       const auto value = ParseNumber(*text, max);
       if (!value || *value < min) {
         return std::string(name) + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-               ", not '" + std::string(*text) + "'";
+               ", not " + QuotedForMessage(*text);
       }
       (name == "--level" ? options.level : name == "--strategy" ? options.strategy : options.ticks) = *value;
       (name == "--level" ? options.level_given : name == "--strategy" ? options.strategy_given : options.ticks_given) = true;
-    } else if (arg.size() > 1 && arg.starts_with("-") && arg != "-") {
-      return "unknown option '" + std::string(arg) + "'";
+    } else if (!options_ended && arg.size() > 1 && arg.starts_with("-")) {
+      return "unknown option " + QuotedForMessage(arg) + " (see koldrix-analyse --help)";
     } else if (options.moves) {
-      return "more than one list of moves: '" + *options.moves + "' and '" + std::string(arg) + "'";
+      return "more than one list of moves: " + QuotedForMessage(*options.moves) + " and " + QuotedForMessage(arg);
     } else {
       options.moves = std::string(arg);
     }
