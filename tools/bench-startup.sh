@@ -3,6 +3,8 @@
 #  - from starting the process to its first painted main window, with
 #    koldrix-startup-probe, which runs koldrix's own start-up and reports the moment
 #    its main window has first been painted;
+#  - the same from the command `bash tools/run.sh` with nothing to build (its
+#    second start: the set-up check, the no-op build, the start);
 #  - koldrix's peak resident memory over its start, the welcome and the setup.
 #
 #   tools/bench-startup.sh [RUNS]
@@ -11,21 +13,17 @@ cd "$(dirname "$0")/.."
 runs=${1:-10}
 
 bash tools/install-deps.sh time
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target koldrix koldrix-startup-probe >/dev/null
 
 work=$(mktemp -d)
-display=""
-for n in $(seq 90 99); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
@@ -34,6 +32,13 @@ for _ in $(seq "$runs"); do
   start=$(date +%s%N)
   painted=$(cd "$work" && "$OLDPWD/build/koldrix-startup-probe" | sed -n 's/^first paint //p')
   echo $(( (painted - start) / 1000000 )) >> "$work/paint.txt"
+done
+
+: > "$work/run-sh.txt"
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  painted=$(KOLDRIX_RUN_TARGET=koldrix-startup-probe bash tools/run.sh | sed -n 's/^first paint //p')
+  echo $(( (painted - start) / 1000000 )) >> "$work/run-sh.txt"
 done
 
 : > "$work/rss.txt"
@@ -48,4 +53,5 @@ for _ in $(seq "$runs"); do
 done
 
 echo "first painted window: median $(median < "$work/paint.txt") ms over $runs runs ($(tr '\n' ' ' < "$work/paint.txt")ms)"
+echo "second start of tools/run.sh to first paint: median $(median < "$work/run-sh.txt") ms over $runs runs ($(tr '\n' ' ' < "$work/run-sh.txt")ms)"
 echo "peak resident memory: median $(( $(median < "$work/rss.txt" | cut -d. -f1) / 1024 )) MB over $runs runs ($(tr '\n' ' ' < "$work/rss.txt")kB)"

@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages whatever the build, the tests and the game still lack.
 # Usage: tools/install-deps.sh [extra-package ...]
+# When nothing is missing it prints nothing and costs one dpkg-query.
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config
-  qt6-base-dev libgl-dev
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  libcanberra-dev
+  libcanberra-dev libxcb1-dev libwayland-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
-  dpkg-dev file desktop-file-utils appstream time man-db procps valgrind
+  dpkg-dev file desktop-file-utils appstream lintian time man-db procps valgrind
   "$@"
 )
 
+# One query for all: each installed package prints its name.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "ii" { print $2 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  grep -qxF -- "$p" <<<"$installed" || missing+=("$p")
 done
 
 if [ ${#missing[@]} -eq 0 ]; then

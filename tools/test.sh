@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds everything twice (plain and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds.
+# Sets up what is missing, builds everything twice (build: plain and optimised with
+# Debian's hardening flags, the build that is packaged; build-asan: with
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both; in
+# between, the ping probe, and the Debian package built and checked with lintian and
+# appstreamcli. Ends with the time of each step.
+#
+# Each step is one line `step "what" command ...` below; a new check is a new step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/builds.sh
 
 bash tools/install-deps.sh
 
@@ -11,19 +17,39 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=OFF
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+timings=()
+step() {
+  local what=$1 started=$SECONDS
+  shift
+  echo "== $what"
+  "$@"
+  timings+=("$(printf '%5d s  %s' $((SECONDS - started)) "$what")")
+}
+
+package() {
+  rm -f build/package/*.deb
+  (cd build && cpack -G DEB >/dev/null)
+  bash tools/check-package.sh build
+}
+
+step "plain build" koldrix_configure build "${KOLDRIX_PLAIN_OPTIONS[@]}"
+step "plain build: compile" cmake --build build -j "$jobs"
+step "plain build: tests" ctest --test-dir build --output-on-failure -j "$jobs"
 # A bench with a guard, not a timed test: a level-8 game in the real window on Xvfb,
 # pinged as a window manager does. The bound is loose so that a busy machine passes;
 # on a quiet one every answer comes within a tenth of it.
-bash tools/ping-probe.sh build/koldrix --bound 1000
-# The Debian package must build too: build/package/koldrix_<version>_<arch>.deb
-(cd build && cpack -G DEB >/dev/null && ls package/*.deb)
+step "ping probe" bash tools/ping-probe.sh build/koldrix --bound 1000
+# build/package/koldrix_<version>_<arch>.deb, checked as Debian checks packages.
+step "Debian package" package
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLDRIX_SANITIZE=ON -DKOLDRIX_BENCH=OFF
-cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+koldrix_sanitizer_environment
+step "sanitizer build" koldrix_configure build-asan "${KOLDRIX_SANITIZER_OPTIONS[@]}"
+step "sanitizer build: compile" cmake --build build-asan -j "$jobs"
+step "sanitizer build: tests" ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The processor time of everything the steps ran, from the shell's own accounting.
+times >build/test-times.txt
+{ read -r _ && read -r user sys; } <build/test-times.txt
+echo "== done"
+printf '%s\n' "${timings[@]}"
+printf '%5d s  in all, on %d cores; processor time %s user, %s system\n' $SECONDS "$jobs" "$user" "$sys"

@@ -94,6 +94,7 @@ TEST_F(ColumnMarker, NoMarkerOffTheNextFreeCellOrInAFullColumn) {
 // A digit moves wherever the marker stands: a marker in another column is put back
 // to the empty hole before the disc drops; in the key's own column the disc covers it.
 struct DigitCase {
+  const char* what;
   int markerColumn;  // 0: no marker shown
   int key;
   std::vector<DrawCall> beforeTheDrop;
@@ -114,9 +115,10 @@ TEST_P(DigitKeyMove, LeavesNoMarkerBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MarkerShownOrNot, DigitKeyMove,
-                         ::testing::Values(DigitCase{6, 2, {{DrawCall::Cell, 6, 1, kHole}}},  // in another column
-                                           DigitCase{4, 4, {}},                            // in the key's column
-                                           DigitCase{0, 2, {}}));                          // none
+                         ::testing::Values(DigitCase{"InAnotherColumn", 6, 2, {{DrawCall::Cell, 6, 1, kHole}}},
+                                           DigitCase{"InTheKeysColumn", 4, 4, {}},
+                                           DigitCase{"None", 0, 2, {}}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 // A repaint draws the board from the record, then the marker again while it still
 // says where a click drops the disc.

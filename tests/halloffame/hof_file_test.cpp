@@ -208,7 +208,8 @@ TEST_P(HofUnusableFileTest, ReportsBothFailuresAndKeepsNamesInMemoryOnly) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HofUnusableFileTest, ::testing::Values("directory", "symlinkLoop"));
+INSTANTIATE_TEST_SUITE_P(Kinds, HofUnusableFileTest, ::testing::Values("directory", "symlinkLoop"),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param); });
 
 TEST_F(HofFileTest, ReadOnlyFileIsReportedAndLeftAlone) {
   if (geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <string>
 
 namespace koldrix {
 namespace {
@@ -29,7 +30,12 @@ TEST_P(DesignFace, ResolvesToTheInstalledFace) {
 INSTANTIATE_TEST_SUITE_P(Faces, DesignFace,
                          testing::Values(FaceCase{"Arial", "Liberation Sans"},
                                          FaceCase{"MS Sans Serif", "Liberation Sans"},
-                                         FaceCase{"Comic Sans MS", "Comic Neue"}));
+                                         FaceCase{"Comic Sans MS", "Comic Neue"}),
+                         [](const testing::TestParamInfo<FaceCase>& param) {
+                           std::string name = param.param.face;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 TEST(FontHeight, CharacterHeightIsThePixelSize) {
   const QFont font = MakeFont(FontSpec{"Comic Sans MS", 33});
