@@ -45,16 +45,16 @@ TEST_F(OtherWindowsTest, TheHallOfFameReadsAndMarksTheGameThroughItsPort) {
 
 // Each of the other windows, opened from its button: while it is shown the main window
 // takes no move; closed, by each way there is, it gives the main window back.
-struct Closing {
+struct OtherWindowClosing {
   const char* name;
   bool help;  // the help window, else the hall of fame
   void (*close)(Taboutform&, TForm4&);
 };
 
-class OpenAndCloseTest : public OtherWindowsTest, public ::testing::WithParamInterface<Closing> {};
+class OpenAndCloseTest : public OtherWindowsTest, public ::testing::WithParamInterface<OtherWindowClosing> {};
 
 TEST_P(OpenAndCloseTest, TheMainWindowTakesNoMoveUntilTheOtherIsClosed) {
-  const Closing& tc = GetParam();
+  const OtherWindowClosing& tc = GetParam();
   ToSetup();
   StartGame(0);
   QWidget* other = tc.help ? static_cast<QWidget*>(aboutform.get()) : form4.get();
@@ -72,10 +72,10 @@ TEST_P(OpenAndCloseTest, TheMainWindowTakesNoMoveUntilTheOtherIsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, OpenAndCloseTest,
-    ::testing::Values(Closing{"HelpByItsCloseBox", true, [](Taboutform& a, TForm4&) { a.close(); }},
-                      Closing{"HallOfFameBySluiten", false, [](Taboutform&, TForm4& h) { Click(h.BitBtn5); }},
-                      Closing{"HallOfFameByItsCloseBox", false, [](Taboutform&, TForm4& h) { h.close(); }}),
-    [](const ::testing::TestParamInfo<Closing>& param) { return std::string(param.param.name); });
+    ::testing::Values(OtherWindowClosing{"HelpByItsCloseBox", true, [](Taboutform& a, TForm4&) { a.close(); }},
+                      OtherWindowClosing{"HallOfFameBySluiten", false, [](Taboutform&, TForm4& h) { Click(h.BitBtn5); }},
+                      OtherWindowClosing{"HallOfFameByItsCloseBox", false, [](Taboutform&, TForm4& h) { h.close(); }}),
+    [](const ::testing::TestParamInfo<OtherWindowClosing>& param) { return std::string(param.param.name); });
 
 TEST_F(OtherWindowsTest, TheStepTimerRunsOnBehindAnOpenWindow) {
   Click(form->InfoBtn);

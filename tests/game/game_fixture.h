@@ -22,6 +22,9 @@ namespace koldrix::test {
 using State = Game::State;
 
 // The cell pictures by short names, for the expected drawing.
+// The tags of the four arrows, as UpDownProc takes them.
+inline constexpr int kStratUp = 1, kStratDown = 2, kUpBtn = 3, kDownBtn = 4;
+
 inline constexpr CellPicture kHole = PictureOf(CellState::Empty);
 inline constexpr CellPicture kMarker = CellPicture::Marker;
 inline constexpr CellPicture kComputerDisc = PictureOf(CellState::Computer);

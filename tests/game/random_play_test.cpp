@@ -10,8 +10,6 @@
 namespace koldrix::test {
 namespace {
 
-constexpr int kUpBtn = 3;
-
 uint32_t EnvOr(const char* name, uint32_t fallback) {
   const char* value = std::getenv(name);
   return value != nullptr ? static_cast<uint32_t>(std::strtoul(value, nullptr, 10)) : fallback;

@@ -6,7 +6,6 @@ namespace koldrix::test {
 namespace {
 
 using C = GameControl;
-constexpr int kStratUp = 1, kStratDown = 2, kUpBtn = 3, kDownBtn = 4;
 
 class Settings : public GameFixture {
  protected:

@@ -9,7 +9,7 @@ namespace koldrix {
 namespace {
 
 constexpr Rgb kBlack = RGB(0, 0, 0);
-constexpr Rgb kYellow = RGB(255, 255, 0);
+constexpr Rgb kCaptionYellow = RGB(255, 255, 0);
 
 bool IsNoise(Rgb pixel) { return pixel.r == pixel.g && pixel.g == pixel.b && pixel.r >= 160 && pixel.r <= 179; }
 
@@ -42,7 +42,7 @@ TEST(WindowBackground, IsGreyNoiseOfTheWholeRangeWithCaptionsOnly) {
         highest = std::max<int>(highest, pixel.r);
         continue;
       }
-      ASSERT_TRUE(pixel == kBlack || pixel == kYellow) << x << "," << y;
+      ASSERT_TRUE(pixel == kBlack || pixel == kCaptionYellow) << x << "," << y;
       ASSERT_TRUE(InAnyCaption(x, y)) << x << "," << y;
     }
   }
