@@ -27,6 +27,8 @@ TAKE_BACK = (480, 404)
 FAME = (436, 404)
 INFO = (541, 24)
 RESTING = (300, 384)  # window background under the board: no hint, no marker
+# The first-mover box ("eerste zet"): x, y, width, height.
+FIRST_MOVER_BOX = (464, 160, 113, 28)
 # The hall-of-fame window.
 ADD_NAME, CLOSE = (576, 412), (576, 356)
 
@@ -84,6 +86,25 @@ class Screen:
     def device(self, x, y):  # device pixel of the window
         i = 3 * ((self.window.y + y) * self.width + self.window.x + x)
         return tuple(self.pixels[i:i + 3])
+
+
+def coloured_pixels(screen, area):
+    """The pixels of a window area that show a colour (channels more than 60 apart),
+    as an enabled control's design colours do and a disabled one's grey does not."""
+    x0, y0, w, h = area
+    k = screen.window.k
+    count = 0
+    for y in range(k * y0, k * (y0 + h)):
+        for x in range(k * x0, k * (x0 + w)):
+            r, g, b = screen.device(x, y)
+            count += max(r, g, b) - min(r, g, b) > 60
+    return count
+
+
+def first_mover_box_greyed(main, what):
+    """During a game the first-mover box is disabled: grey, without its colours."""
+    coloured = coloured_pixels(Screen(main), FIRST_MOVER_BOX)
+    note(coloured == 0, f"{what}: the first-mover box is greyed out ({coloured} coloured pixels)")
 
 
 def cell_point(column, row, dx=8, dy=20):
@@ -247,6 +268,7 @@ def dense_session():
     column = next(c for c in (4, 6, 3, 7, 5) if free[c] < 7)
     main.move(cell_point(column, free[column] + 1, 20, 20))
     time.sleep(0.3)
+    first_mover_box_greyed(main, "Xft.dpi 192: a game")
     main.save("midgame-factor2.png")
     stop_program(app)
     set_xft_dpi(None)
@@ -263,6 +285,8 @@ def main_session():
     note(Screen(main).at(*cross) == (255, 0, 0), "welcome: the crossed-out G")
     time.sleep(1.5)
     main.save("setup.png")
+    coloured = coloured_pixels(Screen(main), FIRST_MOVER_BOX)
+    note(coloured > 20, f"setup: the first-mover box in its colours ({coloured} coloured pixels)")
     board = read_board(main)
     note(all(v == "." for v in board.values()), "setup: 63 empty holes")
     note(Screen(main).at(*cross) != (255, 0, 0), "setup: the plain G")
@@ -283,6 +307,7 @@ def main_session():
     column = next(c for c in (4, 5, 6, 3, 7) if free[c] < 7)
     main.move(cell_point(column, free[column] + 1, 20, 20))
     time.sleep(0.3)
+    first_mover_box_greyed(main, "a game")
     main.save("midgame-analysis.png")
 
     # Take-back: the computer's last disc and the player's before it go.
