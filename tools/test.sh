@@ -17,13 +17,26 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
+# Processor seconds (user and system) of everything the steps ran so far, from the
+# shell's own accounting of its finished children: `times` must run in this shell,
+# not in a subshell, which has children of its own.
+times_file=$(mktemp)
+processor_seconds() {
+  times >"$times_file"
+  processor=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$times_file")
+}
+
 timings=()
 step() {
-  local what=$1 started=$SECONDS
+  local what=$1 started=$SECONDS before
   shift
+  processor_seconds
+  before=$processor
   echo "== $what"
   "$@"
-  timings+=("$(printf '%5d s  %s' $((SECONDS - started)) "$what")")
+  processor_seconds
+  timings+=("$(awk -v wall=$((SECONDS - started)) -v cpu="$processor" -v before="$before" -v what="$what" \
+    'BEGIN { printf "%5d s wall %6.0f s processor  %s", wall, cpu - before, what }')")
 }
 
 package() {
@@ -47,9 +60,8 @@ step "sanitizer build" koldrix_configure build-asan "${KOLDRIX_SANITIZER_OPTIONS
 step "sanitizer build: compile" cmake --build build-asan -j "$jobs"
 step "sanitizer build: tests" ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The processor time of everything the steps ran, from the shell's own accounting.
-times >build/test-times.txt
-{ read -r _ && read -r user sys; } <build/test-times.txt
+processor_seconds
 echo "== done"
 printf '%s\n' "${timings[@]}"
-printf '%5d s  in all, on %d cores; processor time %s user, %s system\n' $SECONDS "$jobs" "$user" "$sys"
+printf '%5d s wall %6.0f s processor  in all, on %d cores\n' $SECONDS "$processor" "$jobs"
+rm -f "$times_file"
