@@ -39,16 +39,31 @@ _handler.setFormatter(logging.Formatter("%(asctime)s %(message)s"))
 logging.getLogger("speech").addHandler(_handler)
 PY
   : > "$KOLDRIX_SPEECH_LOG"
-  orca -u "$workdir/orca" -d speech -d braille --debug-file "$workdir/orca-debug.log" > "$workdir/orca.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    /usr/bin/python3 -c '
+  # Orca starts only when no other Orca runs under this user (on this machine or
+  # anywhere else): wait a while for one to end.
+  orca_pid=
+  for _ in $(seq 30); do
+    orca -u "$workdir/orca" -d speech -d braille --debug-file "$workdir/orca-debug.log" > "$workdir/orca.log" 2>&1 &
+    orca_pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$orca_pid" 2> /dev/null || break
+      /usr/bin/python3 -c '
 import pyatspi, sys
 d = pyatspi.Registry.getDesktop(0)
 sys.exit(0 if any(d.getChildAtIndex(i) is not None and d.getChildAtIndex(i).name == "orca" for i in range(d.childCount)) else 1)' \
-      2> /dev/null && break
-    sleep 0.2
+        2> /dev/null && break
+      sleep 0.2
+    done
+    kill -0 "$orca_pid" 2> /dev/null && break
+    orca_pid=
+    sleep 2
   done
+  if [ -z "$orca_pid" ]; then
+    echo "accessibility session skipped: Orca did not start; it said:" >&2
+    cat "$workdir/orca.log" >&2
+    exit 77
+  fi
+  pids+=("$orca_pid")
 fi
 
 (cd "$workdir" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$KOLDRIX_PROGRAM") > "$workdir/game.log" 2>&1 &
