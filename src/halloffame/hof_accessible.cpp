@@ -28,10 +28,14 @@ QString CellText(const TForm4& form, int rank, int column) {
   if (column == 0) return QString::number(rank);
   if (entry.Empty()) return column == 1 ? QStringLiteral("leeg") : QString();
   switch (column) {
-    case 1: return QString::fromStdU16String(Utf16FromLatin1(entry.Name.View()));
-    case 2: return QString::number(entry.Level);
-    case 3: return QString::number(entry.Moves);
-    default: return ShortDateText(entry.Date);
+    case 1:
+      return QString::fromStdU16String(Utf16FromLatin1(entry.Name.View()));
+    case 2:
+      return QString::number(entry.Level);
+    case 3:
+      return QString::number(entry.Moves);
+    default:
+      return ShortDateText(entry.Date);
   }
 }
 
@@ -156,9 +160,8 @@ PlacesTable* TableOf(TForm4& form) {
 }  // namespace
 
 void MakeHofAccessible(TForm4& form) {
-  MakeWindowAccessible(&form, QAccessible::Dialog, {}, [&form](AccessibleWindow& window) {
-    window.AddChild(new PlacesTable(&window, form));
-  });
+  MakeWindowAccessible(&form, QAccessible::Dialog, {},
+                       [&form](AccessibleWindow& window) { window.AddChild(new PlacesTable(&window, form)); });
   form.BitBtn3->setAccessibleName(QStringLiteral("strategie lager"));
   form.BitBtn4->setAccessibleName(QStringLiteral("strategie hoger"));
   form.StaticText2->setBuddy(form.StaticText1);
@@ -174,7 +177,7 @@ void HofPageShown(TForm4& form) {
 void SpeakHofPage(TForm4& form) {
   int names = 0;
   for (int rank = 1; rank <= kHofRanks; ++rank) names += form.Hof().HofTable.At(form.PageShown(), rank).Empty() ? 0 : 1;
-  const QString count = names == 0 ? QStringLiteral("geen namen")
+  const QString count = names == 0   ? QStringLiteral("geen namen")
                         : names == 1 ? QStringLiteral("1 naam")
                                      : QStringLiteral("%1 namen").arg(names);
   Speak(&form, QStringLiteral("strategie %1: %2").arg(form.PageShown()).arg(count));

@@ -78,8 +78,8 @@ QAccessibleInterface* AccessibleBoard::childAt(int x, int y) const {
     const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
     return CellAtPoint(at.x(), at.y());
   }();
-  const bool onBoard = pointed.column >= 1 && pointed.column <= kBoardColumns && pointed.row >= 1 &&
-                       pointed.row <= kBoardRows;
+  const bool onBoard =
+      pointed.column >= 1 && pointed.column <= kBoardColumns && pointed.row >= 1 && pointed.row <= kBoardRows;
   return onBoard ? CellInterface(pointed.column, pointed.row) : nullptr;
 }
 

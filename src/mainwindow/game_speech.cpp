@@ -19,7 +19,9 @@ bool InLine(CellPicture picture) {
   return state == CellState::ComputerInLine || state == CellState::PlayerInLine;
 }
 
-std::string PlaceText(int column, int row) { return "kolom " + std::to_string(column) + ", rij " + std::to_string(row); }
+std::string PlaceText(int column, int row) {
+  return "kolom " + std::to_string(column) + ", rij " + std::to_string(row);
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void GameSpeech::AnalysisShown(bool shown) { Say(shown ? "analyse aan" : "analys
 std::string GameSpeech::Render(const Part& part) {
   switch (part.kind) {
     case Kind::Text:
-    case Kind::Setting: return part.text;
+    case Kind::Setting:
+      return part.text;
     case Kind::Line: {
       const auto [low, high] = std::minmax_element(part.cells.begin(), part.cells.end());
       if (low->first == high->first) {

@@ -35,11 +35,16 @@ int LabelNumber(std::string_view digits) {
 
 std::string SpokenCellContent(CellPicture shown) {
   switch (static_cast<CellState>(shown)) {
-    case CellState::Computer: return "rood";
-    case CellState::Player: return "blauw";
-    case CellState::ComputerInLine: return "rood, vier op een rij";
-    case CellState::PlayerInLine: return "blauw, vier op een rij";
-    case CellState::Empty: return "leeg";
+    case CellState::Computer:
+      return "rood";
+    case CellState::Player:
+      return "blauw";
+    case CellState::ComputerInLine:
+      return "rood, vier op een rij";
+    case CellState::PlayerInLine:
+      return "blauw, vier op een rij";
+    case CellState::Empty:
+      return "leeg";
   }
   return shown == CellPicture::Marker ? "markering" : "leeg";
 }

@@ -154,6 +154,7 @@ class TForm1 final : public QWidget, public GameWindow {
   // names follow it.
   void CellShown(int column, int row, CellPicture picture);
   void BoardShown();
+  void TellCellChanged(int column, int row);
   void NameSettings();
   void SettingStepped(GameControl control);
   void FameShown(FameCode mark);

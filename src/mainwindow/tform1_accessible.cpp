@@ -31,12 +31,12 @@ void TForm1::MakeAccessible() {
 
   // The painted captions, each over its painted text, for the control beneath it.
   const QFontMetrics metrics(MakeFont(kCaptionFont));
-  const QWidget* captioned[] = {beginkeuze, StaticText4, level, ZetDisplay};
+  QWidget* const captioned[] = {beginkeuze, StaticText4, level, ZetDisplay};
   for (size_t i = 0; i < WindowCaptions.size(); ++i) {
     const TDWLabel& caption = WindowCaptions[i];
     const QString text = QString::fromUtf8(caption.text.data(), static_cast<qsizetype>(caption.text.size()));
     const QRect place(caption.x - 2, caption.y - 1, metrics.horizontalAdvance(text) + 2, metrics.height() + 1);
-    new PaintedCaption(this, text, place, const_cast<QWidget*>(captioned[i]));
+    new PaintedCaption(this, text, place, captioned[i]);
   }
 }
 
@@ -49,10 +49,14 @@ void TForm1::CellShown(int column, int row, CellPicture picture) {
   if (shown == picture) return;
   speech_.CellChanged(column, row, shown, picture);
   shown = picture;
+  TellCellChanged(column, row);
+  if (speech_.Pending()) SpeakSoon();
+}
+
+void TForm1::TellCellChanged(int column, int row) {
   if (auto* board = dynamic_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(spel))) {
     board->CellChanged(column, row);
   }
-  if (speech_.Pending()) SpeakSoon();
 }
 
 void TForm1::BoardShown() {
@@ -62,9 +66,7 @@ void TForm1::BoardShown() {
       const CellPicture now = PictureOf(game_.CellAt(column, row));
       if (shown == now) continue;
       shown = now;
-      if (auto* board = dynamic_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(spel))) {
-        board->CellChanged(column, row);
-      }
+      TellCellChanged(column, row);
     }
   }
 }
@@ -73,7 +75,8 @@ void TForm1::BoardShown() {
 // far the computer looks ahead, which its hint tells.
 void TForm1::NameSettings() {
   const QString name = StaticText4->toolTip();
-  StaticText4->setAccessibleName(name.isEmpty() ? StaticText4->text() : StaticText4->text() + QStringLiteral(", ") + name);
+  StaticText4->setAccessibleName(name.isEmpty() ? StaticText4->text()
+                                                : StaticText4->text() + QStringLiteral(", ") + name);
 }
 
 void TForm1::SettingStepped(GameControl control) {
@@ -81,8 +84,7 @@ void TForm1::SettingStepped(GameControl control) {
     speech_.SettingStepped(GameSpeech::Setting::Level,
                            ("level " + level->text() + ": " + level->toolTip()).toStdString());
   } else {
-    speech_.SettingStepped(GameSpeech::Setting::Strategy,
-                           ("strategie " + StaticText4->accessibleName()).toStdString());
+    speech_.SettingStepped(GameSpeech::Setting::Strategy, ("strategie " + StaticText4->accessibleName()).toStdString());
   }
   SpeakSoon();
 }
@@ -92,7 +94,7 @@ void TForm1::SettingStepped(GameControl control) {
 void TForm1::FameShown(FameCode mark) {
   const FameCode before = fameShown_;
   fameShown_ = mark;
-  famebtn->setAccessibleDescription(mark == FameCode::Earned  ? QStringLiteral("plaats verdiend")
+  famebtn->setAccessibleDescription(mark == FameCode::Earned   ? QStringLiteral("plaats verdiend")
                                     : mark == FameCode::Barred ? QStringLiteral("geen toegang")
                                                                : QString());
   if (game_.GameState == Game::State::Welcome) return;
@@ -103,7 +105,8 @@ void TForm1::FameShown(FameCode mark) {
 void TForm1::SpeakSoon() {
   if (speakPosted_) return;
   speakPosted_ = true;
-  QMetaObject::invokeMethod(this, [this] { SpeakIfDue(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { SpeakIfDue(); }, Qt::QueuedConnection);
 }
 
 // Speech waits while a pause of the game is armed, and through the reveal of a disc,

@@ -37,7 +37,6 @@ QAccessibleInterface* NoticeBar::child(int index) const {
 
 int NoticeBar::indexOfChild(const QAccessibleInterface* child) const { return child == this->child(0) ? 0 : -1; }
 
-
 void NoticeBar::Speak(const QString& text) {
   Notice* notice = notices_[static_cast<size_t>(next_)];
   next_ = (next_ + 1) % kNotices;

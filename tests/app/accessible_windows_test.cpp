@@ -38,7 +38,8 @@ class AccessibleWindowsTest : public ThreeWindowsTest {
   std::vector<std::string> Place(int rank) {
     QAccessibleTableInterface* table = ChildInRole(Accessible(form4.get()), QAccessible::Table)->tableInterface();
     std::vector<std::string> cells;
-    for (int column = 0; column < table->columnCount(); ++column) cells.push_back(Name(table->cellAt(rank - 1, column)));
+    for (int column = 0; column < table->columnCount(); ++column)
+      cells.push_back(Name(table->cellAt(rank - 1, column)));
     return cells;
   }
 
@@ -81,10 +82,14 @@ TEST_F(AccessibleWindowsTest, TheHallOfFameIsATableOfTenPlacesThatFollowsThePage
 TEST_F(AccessibleWindowsTest, TheHallOfFamesControlsAreNamedAndLabelled) {
   ToSetup();
   form->famebtnClick();
-  const std::vector<std::pair<QWidget*, std::string>> names{
-      {form4->BitBtn3, "strategie lager"}, {form4->BitBtn4, "strategie hoger"}, {form4->BitBtn5, "sluiten"},
-      {form4->BitBtn1, "add name"},        {form4->Edit1, "naam"},              {form4->StaticText1, "0"}};
-  for (const auto& [control, name] : names) EXPECT_EQ(Name(Accessible(control)), name) << control->objectName().toStdString();
+  const std::vector<std::pair<QWidget*, std::string>> names{{form4->BitBtn3, "strategie lager"},
+                                                            {form4->BitBtn4, "strategie hoger"},
+                                                            {form4->BitBtn5, "sluiten"},
+                                                            {form4->BitBtn1, "add name"},
+                                                            {form4->Edit1, "naam"},
+                                                            {form4->StaticText1, "0"}};
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(Name(Accessible(control)), name) << control->objectName().toStdString();
   EXPECT_EQ(LabelOf(form4->StaticText1), "strategie");
   EXPECT_EQ(LabelOf(form4->Edit1), "naam");
 }

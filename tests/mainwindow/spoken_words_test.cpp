@@ -30,10 +30,14 @@ TEST(SpokenWords, CellsTellColumnRowAndWhatTheyShow) {
 
 TEST(SpokenWords, AnalysisLabelsTellTheirColumnAndMeaning) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"W3", "kolom 4: winst in 3 zetten"}, {"W1", "kolom 4: winst in 1 zet"},
-      {"W10", "kolom 4: winst in 10 zetten"}, {"V2", "kolom 4: verlies in 2"},
-      {"V10", "kolom 4: verlies in 10"},     {" ==", "kolom 4: geen uitslag"},
-      {"  ", "kolom 4: leeg"},                {"", "kolom 4: leeg"},
+      {"W3", "kolom 4: winst in 3 zetten"},
+      {"W1", "kolom 4: winst in 1 zet"},
+      {"W10", "kolom 4: winst in 10 zetten"},
+      {"V2", "kolom 4: verlies in 2"},
+      {"V10", "kolom 4: verlies in 10"},
+      {" ==", "kolom 4: geen uitslag"},
+      {"  ", "kolom 4: leeg"},
+      {"", "kolom 4: leeg"},
   };
   for (const auto& [shown, spoken] : cases) EXPECT_EQ(SpokenAnalysis(4, shown), spoken) << '"' << shown << '"';
 }

@@ -75,20 +75,33 @@ TEST_F(Form1AccessibleTest, TheBoardIsATableOfSevenRowsByNineColumnsWhoseCellsFo
 TEST_F(Form1AccessibleTest, EveryControlHasANameAndTheValuesAreReadWithTheirCaptions) {
   ToSetup();
   const std::vector<std::pair<QWidget*, std::string>> names{
-      {form->UpBtn, "level hoger"},       {form->DownBtn, "level lager"},   {form->StratUp, "strategie hoger"},
-      {form->StratDown, "strategie lager"}, {form->TerugBtn, "zet terug"}, {form->famebtn, "ere-galerij"},
-      {form->startBtn, "start"},           {form->InfoBtn, "info"},        {form->AnalyseBtn, "analyse"},
-      {form->spel, "speelbord"},           {form->progressbar, "voortgang"}, {form->StaticText4, "0, random"},
-      {form->msg, "kies level/strategie .. en start"}, {form->level, "2"}, {form->ZetDisplay, "0"},
+      {form->UpBtn, "level hoger"},
+      {form->DownBtn, "level lager"},
+      {form->StratUp, "strategie hoger"},
+      {form->StratDown, "strategie lager"},
+      {form->TerugBtn, "zet terug"},
+      {form->famebtn, "ere-galerij"},
+      {form->startBtn, "start"},
+      {form->InfoBtn, "info"},
+      {form->AnalyseBtn, "analyse"},
+      {form->spel, "speelbord"},
+      {form->progressbar, "voortgang"},
+      {form->StaticText4, "0, random"},
+      {form->msg, "kies level/strategie .. en start"},
+      {form->level, "2"},
+      {form->ZetDisplay, "0"},
   };
-  for (const auto& [control, name] : names) EXPECT_EQ(Name(Accessible(control)), name) << control->objectName().toStdString();
+  for (const auto& [control, name] : names)
+    EXPECT_EQ(Name(Accessible(control)), name) << control->objectName().toStdString();
   EXPECT_EQ(Accessible(form->level)->text(QAccessible::Description).toStdString(), "computer zoekt 5 zetten vooruit");
   EXPECT_EQ(Accessible(form->UpBtn)->text(QAccessible::Description).toStdString(),
             "gebruik spatiebalk of muis om level te verhogen");
 
   // The painted captions label the controls beneath them.
-  const std::vector<std::pair<QWidget*, std::string>> captions{
-      {form->beginkeuze, "eerste zet"}, {form->StaticText4, "strategie"}, {form->level, "level"}, {form->ZetDisplay, "zet"}};
+  const std::vector<std::pair<QWidget*, std::string>> captions{{form->beginkeuze, "eerste zet"},
+                                                               {form->StaticText4, "strategie"},
+                                                               {form->level, "level"},
+                                                               {form->ZetDisplay, "zet"}};
   for (const auto& [control, caption] : captions) EXPECT_EQ(LabelOf(control), caption) << caption;
 
   Click(form->StratUp);
@@ -237,8 +250,9 @@ TEST_F(SpokenGameTest, TheComputerIsHeardSearchingBeforeItsDiscAndItsMoveWithThe
 
   Click(form.TerugBtn);
   RunPauses();
-  EXPECT_EQ(Spoken(), (std::vector<std::string>{"zet terug: kolom " + std::to_string(column) + ", rij " +
-                                                std::to_string(row) + " en kolom 5, rij 1. ere-galerij: geen toegang. doe een zet"}));
+  EXPECT_EQ(Spoken(),
+            (std::vector<std::string>{"zet terug: kolom " + std::to_string(column) + ", rij " + std::to_string(row) +
+                                      " en kolom 5, rij 1. ere-galerij: geen toegang. doe een zet"}));
 
   Click(form.UpBtn);
   QCoreApplication::sendPostedEvents();
