@@ -16,7 +16,10 @@ namespace koldrix {
 
 void TForm1::MakeAccessible() {
   MakeWindowAccessible(this, QAccessible::Window);
-  MakeAccessibleWith(spel, [this](QObject*) -> QAccessibleInterface* {
+  // The board reads the window's record of what it shows: not once the window is
+  // being taken down around it.
+  MakeAccessibleWith(spel, [this](QObject* box) -> QAccessibleInterface* {
+    if (qobject_cast<TForm1*>(box->parent()) == nullptr) return nullptr;
     return new AccessibleBoard(spel, [this](int column, int row) { return Shown(column, row); });
   });
 

@@ -1,21 +1,30 @@
 #include "widgets/accessible_makers.h"
 
 #include <QAccessible>
+#include <QByteArray>
 #include <QHash>
 
 namespace koldrix {
 
 namespace {
 
+struct Maker {
+  QByteArray className;  // the object's class when the maker was given
+  AccessibleMaker make;
+};
+
 // The objects with a maker, each until it is destroyed.
-QHash<QObject*, AccessibleMaker>& Makers() {
-  static QHash<QObject*, AccessibleMaker> makers;
+QHash<QObject*, Maker>& Makers() {
+  static QHash<QObject*, Maker> makers;
   return makers;
 }
 
+// An object whose own class is already gone (its base's destructor runs, and may
+// still send events) gets Qt's interface: the maker would read what is gone.
 QAccessibleInterface* MakeFromRegistry(const QString&, QObject* object) {
   const auto found = Makers().constFind(object);
-  return found == Makers().constEnd() ? nullptr : found.value()(object);
+  if (found == Makers().constEnd() || !object->inherits(found->className.constData())) return nullptr;
+  return found->make(object);
 }
 
 }  // namespace
@@ -30,7 +39,7 @@ void MakeAccessibleWith(QObject* object, AccessibleMaker maker) {
   if (!Makers().contains(object)) {
     QObject::connect(object, &QObject::destroyed, [object] { Makers().remove(object); });
   }
-  Makers().insert(object, std::move(maker));
+  Makers().insert(object, Maker{object->metaObject()->className(), std::move(maker)});
 }
 
 }  // namespace koldrix
