@@ -19,10 +19,6 @@ bool InLine(CellPicture picture) {
   return state == CellState::ComputerInLine || state == CellState::PlayerInLine;
 }
 
-std::string PlaceText(int column, int row) {
-  return "kolom " + std::to_string(column) + ", rij " + std::to_string(row);
-}
-
 }  // namespace
 
 GameSpeech::Part& GameSpeech::Gathering(Kind kind) {
@@ -43,7 +39,7 @@ void GameSpeech::Say(std::string text) {
 void GameSpeech::CellChanged(int column, int row, CellPicture before, CellPicture after) {
   if (!IsDisc(before) && IsDisc(after) && !InLine(after)) {
     const bool computer = static_cast<CellState>(after) == CellState::Computer;
-    Say((computer ? "computer: " : "speler: ") + PlaceText(column, row));
+    Say((computer ? "computer: " : "speler: ") + SpokenPlace(column, row));
   } else if (IsDisc(before) && !InLine(before) && InLine(after)) {
     Gathering(Kind::Line).cells.emplace_back(column, row);
   } else if (IsDisc(before) && !IsDisc(after) && after != CellPicture::Marker) {
@@ -96,7 +92,7 @@ std::string GameSpeech::Render(const Part& part) {
       std::string text = "zet terug: ";
       for (size_t i = 0; i < part.cells.size(); ++i) {
         if (i > 0) text += i + 1 == part.cells.size() ? " en " : ", ";
-        text += PlaceText(part.cells[i].first, part.cells[i].second);
+        text += SpokenPlace(part.cells[i].first, part.cells[i].second);
       }
       return text;
     }

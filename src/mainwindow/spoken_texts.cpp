@@ -49,8 +49,10 @@ std::string SpokenCellContent(CellPicture shown) {
   return shown == CellPicture::Marker ? "markering" : "leeg";
 }
 
+std::string SpokenPlace(int column, int row) { return "kolom " + Number(column) + ", rij " + Number(row); }
+
 std::string SpokenCell(int column, int row, CellPicture shown) {
-  return "kolom " + Number(column) + ", rij " + Number(row) + ": " + SpokenCellContent(shown);
+  return SpokenPlace(column, row) + ": " + SpokenCellContent(shown);
 }
 
 std::string SpokenAnalysis(int column, std::string_view shown) {

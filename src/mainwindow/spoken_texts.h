@@ -12,6 +12,9 @@ namespace koldrix {
 // the column marker reads "markering".
 std::string SpokenCellContent(CellPicture shown);
 
+// "kolom 3, rij 1".
+std::string SpokenPlace(int column, int row);
+
 // "kolom 3, rij 1: rood".
 std::string SpokenCell(int column, int row, CellPicture shown);
 
