@@ -41,11 +41,14 @@ int Engine::AnalysisRecordNumber() const {
 }
 
 void Engine::RecordAnalysis() {
+  SearchedRecord.fill(0);
   const int n = AnalysisRecordNumber();
   if (n == 0) return;
   AnalysisRecords[n].fill(0);
   if (AnalysisOn()) {
-    for (int c = 1; c <= 9; ++c) AnalysisRecords[n][c] = ReplyValues[ChosenColumn][c];
+    for (int c = 1; c <= 9; ++c) SearchedRecord[c] = ReplyValues[ChosenColumn][c];
+    // The search's values are claims; the record keeps what the proof leaves of them.
+    AnalysisRecords[n] = proof_.Prove(board_, ChosenColumn, SearchedRecord, ReadoutLimits(game_.Level(), Nodes));
   }
 }
 
@@ -66,8 +69,14 @@ void Engine::FillReport(uint8_t column) {
   const bool shown = n != 0 && AnalysisOn();
   report_.Column = column;
   report_.Heuristic = ColumnScore;
-  report_.Replies = AnalysisRecords[n];
-  for (int c = 1; c <= 9; ++c) report_.Labels[c] = shown ? AnalysisLabelFor(AnalysisRecords[n][c]) : AnalysisLabel{};
+  report_.Replies = SearchedRecord;
+  report_.Shown = AnalysisRecords[n];
+  for (int c = 1; c <= 9; ++c) {
+    report_.Labels[c] = shown ? AnalysisLabelFor(AnalysisRecords[n][c]) : AnalysisLabel{};
+    report_.SearchLabels[c] = shown ? AnalysisLabelFor(SearchedRecord[c]) : AnalysisLabel{};
+  }
+  report_.ProofNodes = shown ? proof_.Cost().claims + proof_.Cost().further : 0;
+  report_.ProofUnsettled = shown ? proof_.Cost().unsettled : 0;
   report_.Nodes = Nodes;
   report_.Depth = SearchDepth;
 }

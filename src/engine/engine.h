@@ -12,6 +12,7 @@
 #include "engine/bitboard.h"
 #include "engine/engine_ports.h"
 #include "engine/engine_tables.h"
+#include "engine/label_proof.h"
 #include "engine/position.h"
 #include "engine/search_report.h"
 #include "platform/line_canvas.h"
@@ -53,7 +54,8 @@ class Engine {
   // What the last search found.
   const SearchReport& Report() const { return report_; }
 
-  // Progress bar and analysis readout.
+  // Progress bar and analysis readout. RecordAnalysis keeps what the readout may show:
+  // the search's values of the player's replies, each W and V proved first.
   uint8_t SearchProgress(ProgressMode mode);
   void RecordAnalysis();
   void ShowAnalysis();
@@ -64,7 +66,7 @@ class Engine {
   // --- Kept between calls; the game and its window read them. ---
   uint8_t SearchDepth = 0;
   uint8_t ProgressPosition = 0;
-  std::array<std::array<uint8_t, 10>, kAnalysisRecords + 1> AnalysisRecords{};  // [n][c], n 1..32, c 1..9
+  std::array<std::array<uint8_t, 10>, kAnalysisRecords + 1> AnalysisRecords{};  // [n][c], n 1..32, c 1..9, as shown
 
  private:
   // The search's state at one ply of the current path. Alpha and Beta are what the
@@ -127,6 +129,8 @@ class Engine {
   std::array<PlyState, kMaxPly> plies_{};
   std::array<TranspositionRow, kMaxPly> Transpositions{};
   std::array<std::array<uint8_t, 10>, 10> ReplyValues{};  // [r][c], r and c 1..9
+  std::array<uint8_t, 10> SearchedRecord{};  // the current move's record as the search found it, before the proof
+  LabelProof proof_;
 
   SearchReport report_;
 };

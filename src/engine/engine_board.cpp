@@ -3,7 +3,7 @@
 
 namespace koldrix {
 
-Engine::Engine(const GameRecordView& game, TickClock& clock) : game_(game), clock_(clock) {}
+Engine::Engine(const GameRecordView& game, TickClock& clock) : game_(game), clock_(clock), proof_(&clock) {}
 
 void Engine::AttachDisplay(LineCanvas* progressbar, AnalysisLabelSink* labels) {
   progressbar_ = progressbar;

@@ -1,5 +1,6 @@
 #include "analyse_cli.h"
 
+#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -16,7 +17,7 @@ namespace {
 constexpr int kBadInput = 2;
 
 constexpr const char* kHelp =
-    "usage: koldrix-analyse [--level L] [--strategy S] [--analysis] [--ticks T] MOVES\n"
+    "usage: koldrix-analyse [--level L] [--strategy S] [--analysis] [--search-labels] [--ticks T] MOVES\n"
     "       koldrix-analyse --bench [--level L] [--analysis]\n"
     "\n"
     "The KOLDRIX engine's verdict on a four-in-a-row position (9 columns, 7 rows),\n"
@@ -26,13 +27,18 @@ constexpr const char* kHelp =
     "                 or - for an empty board; the last move is the player's\n"
     "  --level L      look-ahead level 1..8 (default 2): L*2+1 moves ahead\n"
     "  --strategy S   play strategy 0..7 (default 0)\n"
-    "  --analysis     also value each of the player's replies\n"
+    "  --analysis     also value each of the player's replies; the labels line shows\n"
+    "                 them as the game does, every W and V proved first\n"
+    "  --search-labels\n"
+    "                 also print the labels of the search's own values, unproved,\n"
+    "                 on a search-labels line after the labels line\n"
     "  --ticks T      tick count for choosing among equal columns (default 0)\n"
     "  --bench        search the built-in bench positions (level 8 by default)\n"
     "  --help         show this text\n"
     "\n"
     "Output: six lines - column, heuristic (nine scores), replies (nine values),\n"
-    "labels (nine texts), nodes, depth. Bad input: one line on stderr, exit code 2.\n";
+    "labels (nine texts), nodes, depth; with --search-labels a seventh, search-labels,\n"
+    "after labels. Bad input: one line on stderr, exit code 2.\n";
 
 std::optional<unsigned long> ParseNumber(std::string_view text, unsigned long max) {
   unsigned long value = 0;
@@ -46,6 +52,7 @@ struct Options {
   unsigned long strategy = 0;
   unsigned long ticks = 0;
   bool analysis = false;
+  bool search_labels = false;
   bool bench = false;
   bool help = false;
   bool level_given = false, strategy_given = false, ticks_given = false;
@@ -74,6 +81,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       options.help = true;
     } else if (name == "--analysis" && !has_inline) {
       options.analysis = true;
+    } else if (name == "--search-labels" && !has_inline) {
+      options.search_labels = true;
     } else if (name == "--bench" && !has_inline) {
       options.bench = true;
     } else if (name == "--level" || name == "--strategy" || name == "--ticks") {
@@ -99,7 +108,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
   if (options.help) return {};
   if (options.bench) {
     if (options.moves) return "--bench searches its own positions: no moves, please";
-    if (options.strategy_given || options.ticks_given) return "--bench takes only --level and --analysis";
+    if (options.strategy_given || options.ticks_given || options.search_labels) {
+      return "--bench takes only --level and --analysis";
+    }
     if (!options.level_given) options.level = 8;
     return {};
   }
@@ -111,6 +122,12 @@ template <typename T>
 void PrintRow(std::ostream& out, const char* title, const T& values) {
   out << title;
   for (int c = 1; c <= 9; ++c) out << ' ' << static_cast<unsigned>(values[c]);
+  out << '\n';
+}
+
+void PrintLabels(std::ostream& out, const char* title, const std::array<AnalysisLabel, 10>& labels) {
+  out << title << ' ';
+  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << labels[c].Text();
   out << '\n';
 }
 
@@ -150,9 +167,8 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
   out << "column " << static_cast<unsigned>(report.Column) << '\n';
   PrintRow(out, "heuristic", report.Heuristic);
   PrintRow(out, "replies", report.Replies);
-  out << "labels ";
-  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << report.Labels[c].Text();
-  out << '\n';
+  PrintLabels(out, "labels", report.Labels);
+  if (options.search_labels) PrintLabels(out, "search-labels", report.SearchLabels);
   out << "nodes " << report.Nodes << '\n';
   out << "depth " << static_cast<unsigned>(report.Depth) << '\n';
   return 0;

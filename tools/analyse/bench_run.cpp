@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
+#include "engine/label_proof.h"
 #include "engine/position_record.h"
 
 namespace koldrix {
@@ -34,6 +35,7 @@ std::vector<BenchLine> RunBench(int level, bool analysis) {
   FixedTickClock clock(0);
   auto engine = std::make_unique<Engine>(record, clock);
   engine->BuildEngineTables();
+  LabelProof proof;
   for (const std::string& moves : BenchPositions()) {
     Position position;
     Position::FromMoves(moves, position);
@@ -42,6 +44,13 @@ std::vector<BenchLine> RunBench(int level, bool analysis) {
     const SearchReport& report = engine->Analyse();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     lines.push_back({moves, report.Nodes, elapsed.count()});
+    if (analysis) {
+      // The proof inside the search once more, alone: the same questions, the same nodes.
+      const auto proof_start = std::chrono::steady_clock::now();
+      proof.Prove(position, report.Column, report.Replies, ReadoutLimits(level, report.Nodes));
+      const std::chrono::duration<double, std::milli> proving = std::chrono::steady_clock::now() - proof_start;
+      lines.back().proof_milliseconds = proving.count();
+    }
   }
   return lines;
 }
@@ -74,6 +83,16 @@ void PrintBench(const std::vector<BenchLine>& lines, std::ostream& out) {
   out << "p90: " << percentile(90) << " ms\n";
   out << "p99: " << percentile(99) << " ms\n";
   out << "max: " << (times.empty() ? 0.0 : times.back()) << " ms\n";
+  double proof_ms = 0, worst_proof_ms = 0;
+  for (const BenchLine& line : lines) {
+    proof_ms += std::max(line.proof_milliseconds, 0.0);
+    worst_proof_ms = std::max(worst_proof_ms, line.proof_milliseconds);
+  }
+  if (!lines.empty() && lines.front().proof_milliseconds >= 0) {
+    out.precision(2);
+    out << "label proofs: " << proof_ms << " ms, " << (total_ms > 0 ? 100.0 * proof_ms / total_ms : 0.0)
+        << " % of the time; worst " << worst_proof_ms << " ms\n";
+  }
 }
 
 }  // namespace koldrix

@@ -1,0 +1,173 @@
+// The labels the readout shows are proved: every W and V that a search leaves on
+// screen is exact by the plain search of plain_forced_four.h, a refuted one is gone,
+// and the codes of the analysis record read as the labels say.
+#include "engine/label_proof.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/position_record.h"
+#include "plain_forced_four.h"
+#include "random_play.h"
+
+namespace koldrix {
+namespace {
+
+int EnvOr(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::atoi(value) : fallback;
+}
+
+TEST(LabelProof, CodesReadAsTheLabelsSay) {
+  struct Case {
+    uint8_t code;
+    EngineCode side;
+    int moves;
+    const char* label;
+  };
+  const Case cases[] = {
+      {200, EngineCode::Player, 1, "W1"},    {1, EngineCode::Player, 2, "W2"},     {9, EngineCode::Player, 10, "W10"},
+      {20, EngineCode::Computer, 1, "V1"},   {11, EngineCode::Computer, 10, "V10"}, {15, EngineCode::Computer, 6, "V6"},
+      {10, EngineCode::Empty, 0, " =="},
+  };
+  for (const Case& c : cases) {
+    const LabelClaim claim = ClaimOfCode(c.code);
+    EXPECT_EQ(claim.side, c.side) << c.label;
+    EXPECT_EQ(claim.moves, c.moves) << c.label;
+    EXPECT_EQ(CodeOfClaim(claim), c.code) << c.label;
+    EXPECT_EQ(AnalysisLabelFor(c.code).Text(), c.label);
+  }
+  EXPECT_EQ(ClaimOfCode(0).side, EngineCode::Empty);
+}
+
+struct Analysed {
+  Position position;
+  SearchReport report;
+};
+
+Analysed Analyse(const std::string& moves, int level, int strategy) {
+  Analysed a;
+  EXPECT_EQ(Position::FromMoves(moves, a.position), "") << moves;
+  PositionRecord record(a.position);
+  record.level = static_cast<uint8_t>(level);
+  record.strategy = static_cast<uint8_t>(strategy);
+  record.analysis = true;
+  FixedTickClock clock(0);
+  auto engine = std::make_unique<Engine>(record, clock);
+  engine->BuildEngineTables();
+  a.report = engine->Analyse();
+  return a;
+}
+
+// The position after the computer's move and the player's reply, computer to move.
+test::PlainBoard AfterReply(const Analysed& a, int reply) {
+  Position after = a.position;
+  after.Drop(a.report.Column, EngineCode::Computer);
+  after.Drop(reply, EngineCode::Player);
+  return test::PlainBoard(after);
+}
+
+// What the plain search says of a shown label: the player's count counts the reply.
+// Returns an empty text when the label is exact, else what is wrong.
+std::string CheckExact(const Analysed& a, int reply, const LabelClaim& claim) {
+  if (claim.side == EngineCode::Player && claim.moves == 1) {
+    Position moved = a.position;
+    moved.Drop(a.report.Column, EngineCode::Computer);
+    return moved.FourInRowAt(EngineCode::Player, reply, moved.Height(reply) + 1) != LineDirection::None
+               ? ""
+               : "the reply does not complete four";
+  }
+  test::PlainBoard board = AfterReply(a, reply);
+  const int attacker = claim.side == EngineCode::Computer ? 1 : 2;
+  const int moves = claim.side == EngineCode::Computer ? claim.moves : claim.moves - 1;
+  if (!board.Forces(1, attacker, moves)) return "not forced within its count";
+  if (moves > 1 && board.Forces(1, attacker, moves - 1)) return "forced in fewer moves";
+  return "";
+}
+
+// Positions where the search's own label is wrong, and what the readout shows instead.
+// The plain search confirms the shown label as far as `plain` own moves.
+TEST(LabelProof, WrongSearchLabelsAreMended) {
+  struct Case {
+    const char* moves;
+    int level, strategy, reply;
+    const char* searched;
+    const char* shown;
+    int plain;
+  };
+  const Case cases[] = {
+      {"9318373542", 4, 1, 6, "V4", " ==", 4},                // a loss that is not forced at all
+      {"927329625834", 5, 1, 1, "V4", " ==", 5},              // the same at level 5
+      {"4338745375871691199572", 5, 2, 8, "W4", "W3", 3},     // a win sooner than the search says
+      {"467423461861", 7, 4, 5, "V5", "V6", 5},               // a loss later than the search says
+  };
+  for (const Case& c : cases) {
+    const Analysed a = Analyse(c.moves, c.level, c.strategy);
+    const std::string where = std::string(c.moves) + " level " + std::to_string(c.level) + " reply " + std::to_string(c.reply);
+    const auto reply = static_cast<size_t>(c.reply);
+    EXPECT_EQ(a.report.SearchLabels[reply].Text(), c.searched) << where;
+    ASSERT_EQ(a.report.Labels[reply].Text(), c.shown) << where;
+    EXPECT_EQ(a.report.Labels[reply].colour, AnalysisLabelFor(a.report.Shown[reply]).colour) << where;
+
+    test::PlainBoard board = AfterReply(a, c.reply);
+    const LabelClaim claim = ClaimOfCode(a.report.Shown[reply]);
+    if (claim.side == EngineCode::Empty) {
+      EXPECT_FALSE(board.Forces(1, 1, c.plain)) << where;
+      EXPECT_FALSE(board.Forces(1, 2, c.plain - 1)) << where;
+    } else if (claim.moves <= c.plain) {
+      EXPECT_EQ(CheckExact(a, c.reply, claim), "") << where;
+    } else {
+      const int attacker = claim.side == EngineCode::Computer ? 1 : 2;
+      EXPECT_FALSE(board.Forces(1, attacker, c.plain)) << where;  // not sooner, as far as it looks
+    }
+  }
+}
+
+// Quiet middle-game positions, and fuller boards at the deep levels so that the run
+// stays short; KOLDRIX_PROOF_POSITIONS positions in all.
+TEST(LabelProof, EveryShownLabelUpToFiveMovesIsExactAtLevelsFourToEight) {
+  const int positions = EnvOr("KOLDRIX_PROOF_POSITIONS", KOLDRIX_PROOF_CLAIMS_DEFAULT / 100);
+  std::mt19937 rng(static_cast<uint32_t>(EnvOr("KOLDRIX_PROOF_SEED", 4)));
+  int checked = 0, changed = 0, equal_checked = 0;
+  for (int i = 0; i < positions; ++i) {
+    const int level = 4 + i % 5;
+    const int discs = level >= 7 ? 30 + static_cast<int>(rng() % 16) : 10 + static_cast<int>(rng() % 30);
+    const std::string moves = test::QuietMoves(rng, discs);
+    const Analysed a = Analyse(moves, level, static_cast<int>(rng() % 8));
+    for (int c = 1; c <= 9; ++c) {
+      const uint8_t code = a.report.Shown[static_cast<size_t>(c)];
+      const AnalysisLabel& shown = a.report.Labels[static_cast<size_t>(c)];
+      ASSERT_EQ(shown.Text(), AnalysisLabelFor(code).Text());
+      changed += shown.Text() != a.report.SearchLabels[static_cast<size_t>(c)].Text();
+      const std::string where = "koldrix-analyse --level " + std::to_string(level) + " --analysis " + moves + ": reply " +
+                                std::to_string(c) + " shows '" + std::string(shown.Text()) + "'";
+      const LabelClaim claim = ClaimOfCode(code);
+      if (code == 10 && a.report.ProofUnsettled == 0) {
+        // A proved " ==": neither side within the look-ahead; the plain search looks
+        // three moves deep.
+        test::PlainBoard board = AfterReply(a, c);
+        const int depth = std::min(level, 3);
+        EXPECT_FALSE(board.Forces(1, 1, depth)) << where << ", yet the computer forces four";
+        EXPECT_FALSE(board.Forces(1, 2, depth - 1)) << where << ", yet the player forces four";
+        ++equal_checked;
+      }
+      if (claim.side == EngineCode::Empty || claim.moves > 5) continue;
+      ASSERT_EQ(CheckExact(a, c, claim), "") << where;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, positions * 2);  // most positions show labels of a few moves
+  EXPECT_GT(equal_checked, positions);
+  RecordProperty("labels_checked", checked);
+  RecordProperty("equal_checked", equal_checked);
+  RecordProperty("labels_changed", changed);
+}
+
+}  // namespace
+}  // namespace koldrix
