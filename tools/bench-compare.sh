@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the engine bench side by side for an earlier commit and the working tree:
-# the same positions, the same build type, one after the other in one run.
+# the same positions, the same build type, one after the other in one run. With the
+# analysis on, the time includes the proof of the labels, and a build that proves
+# them prints that proof's own time and share.
 #
 #   tools/bench-compare.sh [BASE_COMMIT] [LEVEL]
 #
@@ -26,6 +28,8 @@ summary() {  # label file
   nodes=$(sed -n 's/^nodes searched: //p' "$2")
   rate=$(sed -n 's/^nodes per second: //p' "$2")
   printf '%-28s nodes %12s   nodes/s %10s   %s\n' "$1" "$nodes" "$rate" "$(grep -E '^(median|p90|p99|max):' "$2" | tr '\n' ' ')"
+  # With the analysis on, a build that proves its labels says what that took.
+  sed -n 's/^label proofs: /                             label proofs: /p' "$2"
 }
 
 for analysis in "" "--analysis"; do

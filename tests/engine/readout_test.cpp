@@ -1,6 +1,7 @@
 // The progress bar's steps and waits, and the analysis readout's records and texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,34 @@ TEST(Readout, AnalysedSearchShowsTheReplyThatWinsAtOnce) {
   EXPECT_EQ(s.labels.log, (std::vector<std::string>{"5 text 'W1'", "5 colour 0,0,250"}));
   EXPECT_EQ(report.Labels[5].Text(), "W1");
   EXPECT_EQ(report.Labels[4].Text(), "");
+}
+
+// The search finds "V4" after the reply in column 6, but no loss is forced there: the
+// record keeps " ==" and the label shows it, in green, set before the text.
+TEST(Readout, TheLabelShownIsTheProvedOneInItsColour) {
+  Position position;
+  ASSERT_EQ(Position::FromMoves("9318373542", position), "");
+  PositionRecord game(position);
+  game.level = 4;
+  game.strategy = 1;
+  game.analysis = true;
+  FixedTickClock clock(0);
+  Engine engine(game, clock);
+  engine.BuildEngineTables();
+  LabelRecorder labels;
+  engine.AttachDisplay(nullptr, &labels);
+  const SearchReport& report = engine.Analyse();
+  const int n = engine.AnalysisRecordNumber();
+  EXPECT_EQ(report.Replies[6], 17);                  // V4, as the search found it
+  EXPECT_EQ(engine.AnalysisRecords[n][6], 10);       // " ==", as proved
+  EXPECT_EQ(report.Shown, engine.AnalysisRecords[n]);
+  const std::vector<std::string> column6{"6 colour 0,200,0", "6 text ' =='"};
+  EXPECT_NE(std::search(labels.log.begin(), labels.log.end(), column6.begin(), column6.end()), labels.log.end());
+
+  // A take-back shows the record again: the proved label, not the search's.
+  labels.log.clear();
+  engine.ShowAnalysis();
+  EXPECT_NE(std::search(labels.log.begin(), labels.log.end(), column6.begin(), column6.end()), labels.log.end());
 }
 
 TEST(AnalysisLabel, TextsAndColoursOfEveryValue) {
