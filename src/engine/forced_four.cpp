@@ -133,7 +133,7 @@ void ForcedFour::Forget() {
 
 bool ForcedFour::Visit() {
   ++nodes_;
-  if ((nodes_ & (kKeepAliveNodes - 1)) == 0 && clock_ != nullptr) clock_->KeepAlive();
+  if ((nodes_ & (kNodesPerKeepAlive - 1)) == 0 && clock_ != nullptr) clock_->KeepAlive();
   if (nodes_ >= budget_end_) spent_ = true;
   return !spent_;
 }

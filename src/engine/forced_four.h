@@ -35,7 +35,11 @@ class ForcedFour {
   // make on this board.
   static constexpr int kMaxMoves = 40;
 
-  // The clock's KeepAlive is called every kKeepAliveNodes nodes while a question is
+  // How many nodes pass between two calls of the clock's KeepAlive: a power of two,
+  // about a millisecond (a node here costs about a dozen of the search's).
+  static constexpr uint64_t kNodesPerKeepAlive = uint64_t{1} << 12;
+
+  // The clock's KeepAlive is called every kNodesPerKeepAlive nodes while a question is
   // searched; null for none. The table is made here, once.
   explicit ForcedFour(TickClock* clock = nullptr);
 

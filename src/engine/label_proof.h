@@ -41,9 +41,12 @@ struct LabelProofLimits {
 };
 
 // What the readout allows for one computer move: refuted claims and " ==" searched as
-// far as the look-ahead (`level` own moves), within a budget in proportion to the
-// search's own nodes (a prover node costs about ten search nodes), and never below a
-// floor that costs a millisecond or two.
+// far as the look-ahead (`level` own moves; a label beyond it would say more than the
+// computer sees), within a node budget of 1/512 of the search's nodes, but never
+// under 2^16 nodes. A prover node costs about a dozen search nodes, so the budget is
+// at most some 2.5 % of the search's time, or about 10 ms beside the 400 ms that the
+// progress bar gives every computer move; most moves need a small part of it. Nodes,
+// not time, so that the labels do not depend on the machine.
 LabelProofLimits ReadoutLimits(int level, uint64_t search_nodes);
 
 // What one proof cost, in prover nodes.

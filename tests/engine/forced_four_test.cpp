@@ -136,8 +136,8 @@ TEST(ForcedFour, AnExhaustedBudgetAnswersUnknownAndKeepsTheThreadAlive) {
   // Refuting a longer attack visits every move of the attacker: long enough for the
   // keep-alive to come several times.
   EXPECT_EQ(prover.Within(empty, EngineCode::Computer, EngineCode::Computer, 9), Proof::No);
-  EXPECT_GT(prover.Nodes(), 2 * kKeepAliveNodes);
-  EXPECT_EQ(clock.calls, prover.Nodes() / kKeepAliveNodes);
+  EXPECT_GT(prover.Nodes(), 10 * ForcedFour::kNodesPerKeepAlive);
+  EXPECT_EQ(clock.calls, prover.Nodes() / ForcedFour::kNodesPerKeepAlive);
 }
 
 TEST(ForcedFour, WinningCellsByShiftsMatchTheSearchsTables) {
