@@ -102,10 +102,12 @@ TEST(LabelProof, WrongSearchLabelsAreMended) {
     int plain;
   };
   const Case cases[] = {
-      {"9318373542", 4, 1, 6, "V4", " ==", 4},                // a loss that is not forced at all
-      {"927329625834", 5, 1, 1, "V4", " ==", 5},              // the same at level 5
-      {"4338745375871691199572", 5, 2, 8, "W4", "W3", 3},     // a win sooner than the search says
-      {"467423461861", 7, 4, 5, "V5", "V6", 5},               // a loss later than the search says
+      {"9318373542", 4, 1, 6, "V4", " ==", 4},                             // a loss that is not forced at all
+      {"927329625834", 5, 1, 1, "V4", " ==", 5},                           // the same at level 5
+      {"4338745375871691199572", 5, 2, 8, "W4", "W3", 3},                  // a win sooner than the search says
+      {"89776693292665986983545661955515", 5, 3, 2, "V3", "V4", 4},        // a loss later than the search says
+      {"66193461479941241276178491979719468874", 5, 1, 2, " ==", "V4", 4},  // a loss the search did not show
+      {"684664227479992285442122", 6, 4, 8, " ==", "W6", 4},               // a win the search did not show
   };
   for (const Case& c : cases) {
     const Analysed a = Analyse(c.moves, c.level, c.strategy);
