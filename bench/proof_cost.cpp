@@ -35,23 +35,22 @@ struct Clock {
 
 double MillisecondsSince(double start) { return Clock::now() - start; }
 
-// Random play of `discs` moves that leaves neither side able to complete four at once.
+// Random play of about `discs` moves (a move that would end the game or overfill a
+// column is left out) that leaves neither side able to complete four at once.
 std::string QuietMoves(std::mt19937& rng, int discs) {
   for (;;) {
     std::string moves;
     koldrix::Position position;
-    bool ok = true;
-    for (int i = 0; i < discs && ok; ++i) {
+    for (int i = 0; i < discs; ++i) {
       moves += static_cast<char>('1' + rng() % 9);
-      if (!koldrix::Position::FromMoves(moves, position).empty()) moves.pop_back(), --i;
-      if (moves.size() > 200) ok = false;
+      if (!koldrix::Position::FromMoves(moves, position).empty()) moves.pop_back();
     }
-    if (!ok || !koldrix::Position::FromMoves(moves, position).empty()) continue;
+    if (moves.empty() || !koldrix::Position::FromMoves(moves, position).empty()) continue;
     bool quiet = true;
     for (int c = 1; c <= 9; ++c) {
-      if (position.IsFull(c)) continue;
       for (EngineCode code : {EngineCode::Computer, EngineCode::Player}) {
-        if (position.FourInRowAt(code, c, position.Height(c) + 1) != koldrix::LineDirection::None) quiet = false;
+        quiet = quiet && (position.IsFull(c) ||
+                          position.FourInRowAt(code, c, position.Height(c) + 1) == koldrix::LineDirection::None);
       }
     }
     if (quiet) return moves;

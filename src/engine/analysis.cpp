@@ -75,7 +75,6 @@ void Engine::FillReport(uint8_t column) {
     report_.Labels[c] = shown ? AnalysisLabelFor(AnalysisRecords[n][c]) : AnalysisLabel{};
     report_.SearchLabels[c] = shown ? AnalysisLabelFor(SearchedRecord[c]) : AnalysisLabel{};
   }
-  report_.ProofNodes = shown ? proof_.Cost().claims + proof_.Cost().further : 0;
   report_.ProofUnsettled = shown ? proof_.Cost().unsettled : 0;
   report_.Nodes = Nodes;
   report_.Depth = SearchDepth;

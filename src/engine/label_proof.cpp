@@ -60,14 +60,14 @@ std::array<uint8_t, 10> LabelProof::Prove(const Position& board, int chosen, con
   uint64_t start = prover_.Nodes();
   for (int c = 1; c <= 9; ++c) {
     const uint8_t code = codes[static_cast<size_t>(c)];
-    if ((ClaimOfCode(code).side == EngineCode::Empty && code != 10) || moved.IsFull(c)) continue;
+    const LabelClaim claim = ClaimOfCode(code);
+    if ((claim.side == EngineCode::Empty && code != 10) || moved.IsFull(c)) continue;  // no label here
     if (moved.FourInRowAt(EngineCode::Player, c, moved.Height(c) + 1) != LineDirection::None) {
       shown[static_cast<size_t>(c)] = CodeOfClaim({EngineCode::Player, 1});
       continue;
     }
     Position after = moved;
     after.Drop(c, EngineCode::Player);
-    const LabelClaim claim = ClaimOfCode(code);
     if (claim.side != EngineCode::Empty) {
       const int fewest = Fewest(after, claim.side, 1, claim.moves);
       if (fewest > 0) {

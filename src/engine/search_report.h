@@ -2,8 +2,8 @@
 // What one search found, as koldrix-analyse prints it: the column, the heuristic's
 // nine scores, the values of the player's nine replies, the texts the analysis
 // readout shows above the columns (proved) and the texts of the search's own values,
-// the nodes searched and the depth. Fixed arrays,
-// so filling it costs no allocation during play.
+// the nodes searched and the depth. Fixed arrays, so filling it costs no allocation
+// during play.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +35,6 @@ struct SearchReport {
   std::array<AnalysisLabel, 10> Labels{};     // what the readout wrote, proved, columns 1..9
   std::array<AnalysisLabel, 10> SearchLabels{};  // the labels of the search's values, unproved
   uint64_t Nodes = 0;                         // nodes the search entered
-  uint64_t ProofNodes = 0;                    // nodes the proof of the labels visited
   int ProofUnsettled = 0;                     // " ==" shown because the proof's budget ran out
   uint8_t Depth = 0;                          // the search depth after the search
 };

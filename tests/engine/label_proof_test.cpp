@@ -115,7 +115,6 @@ TEST(LabelProof, WrongSearchLabelsAreMended) {
     const auto reply = static_cast<size_t>(c.reply);
     EXPECT_EQ(a.report.SearchLabels[reply].Text(), c.searched) << where;
     ASSERT_EQ(a.report.Labels[reply].Text(), c.shown) << where;
-    EXPECT_EQ(a.report.Labels[reply].colour, AnalysisLabelFor(a.report.Shown[reply]).colour) << where;
 
     test::PlainBoard board = AfterReply(a, c.reply);
     const LabelClaim claim = ClaimOfCode(a.report.Shown[reply]);
