@@ -12,25 +12,36 @@
 // and the full-column test are a few mask operations. They live in locals, which the
 // compiler keeps in registers, and a move is taken back by undoing it on them. So do
 // the current node's Alpha and Beta, and a node's result on its way to the parent.
+#include <algorithm>
 #include <array>
 #include <cassert>
 
 #include "engine/bitboard.h"
 #include "engine/engine.h"
+#include "engine/search_values.h"
 
 namespace koldrix {
 namespace {
 
 // Ply 3's Beta on entering while analysing, whatever the parent's Alpha: an open window.
-constexpr std::array<uint8_t, 21> kOpenWindow{20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
-                                              20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
+constexpr auto kOpenWindow = [] {
+  std::array<uint8_t, kWinNow + 1> bounds{};
+  bounds.fill(kWinNow);
+  return bounds;
+}();
+
+// The first three moves of a game are the heuristic's, unsearched.
+constexpr int kLastUnsearchedMove = 3;
 
 // The index of the lowest cell of a set that is not empty.
 inline int LowestCell(Bits cells) { return __builtin_ctzll(cells); }
 
 }  // namespace
 
-void Engine::SetSearchDepth() { SearchDepth = static_cast<uint8_t>(game_.Level() * 2 + 1); }
+Engine::Engine(TickClock& clock) : clock_(clock) {
+  tables_.Build();
+  bitboards_.Build(tables_);
+}
 
 void Engine::ClearTranspositions() {
   for (int p = 0; p < kMaxPly; ++p) {
@@ -40,19 +51,23 @@ void Engine::ClearTranspositions() {
   }
 }
 
-uint8_t Engine::SearchMove(uint8_t /*entering*/) {
-  const bool analysis = AnalysisOn();
-  const int move_count = game_.MoveCount();
+SearchReport Engine::Search(const Position& position, const SearchSettings& settings, ProgressSink* progress) {
+  const bool analysis = settings.analysis;
+  const int empty_cells = Position::kColumns * Position::kRows - position.MoveCount();
+  const int move_number = position.MoveCount() + 1;  // the move being chosen
 
   Nodes = 0;
-  if (SearchDepth + move_count > 64) SearchDepth = static_cast<uint8_t>(64 - move_count);
-  SearchProgress(ProgressMode::Reset);
+  SearchDepth = static_cast<uint8_t>(std::min<int>(SearchDepthFor(settings.level), empty_cells));
+  progress_ = ProgressSteps(progress);
+  progress_.Reset();
   ClearTranspositions();
+  // The memory of move values serves from ply 3 to three plies short of the horizon,
+  // where there is enough below a node to make it pay.
   TranspositionDepth = SearchDepth >= 6 ? static_cast<uint8_t>(SearchDepth - 3) : 0;
-  CopyBoardToEngine();
-  plies_[0].Alpha = 1;
-  plies_[0].Beta = 20;
-  const uint8_t h = PickHeuristicColumn();
+  board_ = position;
+  plies_[0].Alpha = kLoseNow;
+  plies_[0].Beta = kWinNow;
+  const uint8_t h = PickHeuristicColumn(settings.strategy);
   plies_[1].First = h;
   ChosenColumn = h;
   for (auto& row : ReplyValues) row.fill(0);
@@ -62,23 +77,24 @@ uint8_t Engine::SearchMove(uint8_t /*entering*/) {
   plies_[1].Threats = bitboards_.CellsOfColumns(kAllColumns);  // every column is scanned at plies 1 and 2
   plies_[2].Threats = bitboards_.CellsOfColumns(kAllColumns);
 
-  if (move_count <= 3) {
-    // One of the first three moves of the game: the heuristic's column, unsearched.
-    plies_[1].Beta = 0;
+  if (move_number <= kLastUnsearchedMove) {
+    plies_[1].Beta = kLowestBound;
   } else {
     PrepareSearch(analysis);
     RunSearch(analysis);
   }
-  if (plies_[1].Beta == 20) ChosenColumn = FoundColumn;  // the computer wins at once
-  const uint8_t column = ChosenColumn;
+  if (plies_[1].Beta == kWinNow) ChosenColumn = FoundColumn;  // the computer wins at once
 
-  // The rest of Finish: the bar filled, the readout recorded and shown.
-  while (SearchProgress(ProgressMode::Step) < 100) {
-  }
-  RecordAnalysis();
-  ShowAnalysis();
-  FillReport(column);
-  return column;
+  // Finish: the bar filled, the report made.
+  while (progress_.Steps() < kProgressSteps) progress_.Step();
+  progress_ = ProgressSteps();  // the sink is the caller's only for the call
+  SearchReport report;
+  report.Column = ChosenColumn;
+  report.Heuristic = ColumnScore;
+  if (analysis) report.Replies = ReplyValues[ChosenColumn];
+  report.Nodes = Nodes;
+  report.Depth = SearchDepth;
+  return report;
 }
 
 // What stays fixed for the whole search, per ply.
@@ -91,8 +107,8 @@ void Engine::PrepareSearch(bool analysis) {
     ply.Shallow = p >= 1 && p <= 3;
     ply.Analysed = p == 3 && analysis;
     ply.EntryBeta = ply.Analysed ? kOpenWindow.data() : tables_.BoundToChild.data();
-    // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
-    ply.OpenBound = p >= horizon ? 10 : 19;
+    // Horizon rule: an open bound becomes kOpenBound, or kHorizonBound in the last two plies.
+    ply.OpenBound = p >= horizon ? kHorizonBound : kOpenBound;
     ply.Keyed = p <= TranspositionDepth;
     // Ply 3 keeps no memory while analysing: its replies are searched in full.
     ply.Remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
@@ -108,16 +124,16 @@ void Engine::PrepareSearch(bool analysis) {
 bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
   plies_[p].Beta = result;  // Finish reads ply 1's
   if (p == 1) return true;
-  if (p == 2 && result == 20) {
+  if (p == 2 && result == kWinNow) {
     // The player can complete four at once.
-    ReplyValues[plies_[1].Move][FoundColumn] = 200;
+    ReplyValues[plies_[1].Move][FoundColumn] = kImmediateReplyWin;
     if (FoundColumn != plies_[1].Move) {
       ChosenColumn = FoundColumn;  // forced block
       if (!analysis) return true;
     }
   }
   if (p == 3) {
-    SearchProgress(ProgressMode::Step);
+    progress_.Step();
     if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = result;
   }
   return false;
@@ -186,9 +202,9 @@ enter : {
   }
   entered->Threats &= bitboards.ColumnCells[column];
 
-  // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
+  // Horizon rule: an open bound becomes kOpenBound, or kHorizonBound in the last two plies.
   const uint8_t entered_alpha = tables.BoundToChild[beta];
-  if (entered_beta == 20) {
+  if (entered_beta == kWinNow) {
     entered_beta = entered->OpenBound;
     if (entered_beta <= entered_alpha) {
       result = entered_beta;

@@ -18,6 +18,7 @@
 #include "mainwindow/bulb_button.h"
 #include "mainwindow/cell_pictures.h"
 #include "mainwindow/fame_picture.h"
+#include "mainwindow/progress_bar_drawing.h"
 #include "mainwindow/surface_paint_box.h"
 #include "mainwindow/tinfo.h"
 #include "platform/beep.h"
@@ -83,7 +84,12 @@ class TForm1 final : public QWidget, public GameWindow {
   void DrawFameButton(FameCode mark) override;
   void Beep() override;
   void SetAnalysisText(int column, std::string_view text) override;
-  void SetAnalysisColour(int column, Rgb colour) override;
+  void SetAnalysisVerdict(int column, AnalysisVerdict verdict) override;
+  void ResetProgress() override;
+  void StepProgress(uint8_t steps) override;
+
+  // How many steps the progress bar shows.
+  uint8_t ProgressSteps() const { return progressBar_.Steps(); }
 
  signals:
   void HallOfFameAsked();  // famebtn was clicked
@@ -110,6 +116,7 @@ class TForm1 final : public QWidget, public GameWindow {
   SurfaceLineCanvas progressCanvas_;
   CellPictures cellPictures_;
   BoardDrawing boardDrawing_;
+  ProgressBarDrawing progressBar_;
   NoiseRandom noise_;
 
  public:
