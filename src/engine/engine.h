@@ -47,40 +47,48 @@ class Engine {
   HeuristicChoice RateColumns(const Position& position, uint8_t strategy, ProgressSink* progress = nullptr);
 
  private:
-  // The search's state at one ply of the current path. Alpha and Beta are what the
-  // node keeps while its moves are searched; the node's result travels to its parent
-  // in a register.
-  struct PlyState {
-    Bits Wins = 0;       // where the side to move here completes four with one disc
-    Bits Cell = 0;       // where this ply's move landed
-    Bits Threats = 0;    // the cells of the columns tested for an immediate win on entering
-    uint32_t Stamp = 0;  // generation of this ply's remembered move values
-    uint16_t Key = 0;    // the path's last three columns, oldest in the high digit
-    uint8_t Move = 0;    // column played here; 0 while none is
-    uint8_t Alpha = 0;   // best value found so far here (lower bound)
-    uint8_t Beta = 0;    // cutoff bound
-    uint8_t First = 0;   // the column tried first
-    uint8_t Tried = 0;   // how many columns of Order have been tried
-    uint8_t Id = 0;      // TripleIds of Key, while Remembers
-    // Fixed for one search:
-    const uint8_t* EntryBeta = nullptr;  // Beta on entering, by the parent's Alpha
-    uint8_t Index = 0;                   // the ply's number
-    uint8_t OpenBound = 0;               // what an open bound becomes: kOpenBound, or kHorizonBound
-    bool Shallow = false;                // plies 1 to 3, which have rules of their own
-    bool Analysed = false;               // ply 3 while analysing: an open window and no cutoffs
-    bool Keyed = false;                  // Key is kept (the ply is within TranspositionDepth)
-    bool Remembers = false;              // move values are remembered and looked up here
-    std::array<uint8_t, 9> Order{};      // the columns in the order of trial, from First
-    std::array<Bits, 9> OrderCells{};    // the cells of those columns
-  };
+  // Rows of remembered move values: one per ply, one entry per TripleIds id (padded to
+  // a power of two).
+  static constexpr int kMemorySlots = 256;
+  using MemoryRow = std::array<uint64_t, kMemorySlots>;
 
-  // A row of remembered move values per ply, one entry per TripleIds id (padded to a
-  // power of two).
-  struct TranspositionEntry {
-    uint32_t Stamp = 0;
-    uint8_t Value = 0;
+  // The search's state at one ply of the current path. Alpha, Beta, Playable and
+  // Untried hold what the node's locals held when it made a move, for when its child
+  // has ended; the node's result travels to its parent in a register.
+  struct PlyState {
+    Bits Wins = 0;      // where the side to move here completes four with one disc
+    Bits Own = 0;       // the discs of the side to move here
+    Bits All = 0;       // all discs
+    Bits Playable = 0;  // the next free cell of every open column
+    Bits Threats = 0;   // the cells of the columns tested for an immediate win on entering
+    Bits Untried = 0;   // the playable cells of the columns not tried yet here
+    // The remembered values of this ply's moves hold the making of the node two plies
+    // up as (node count << 8) | value, so a value counts only while the moves before
+    // the last three are the same.
+    uint64_t Stamp = 0;
+    uint16_t Key = 0;                // the path's last three columns, oldest in the high digit
+    uint8_t Move = 0;                // column played here
+    uint8_t Alpha = 0;               // best value found so far here (lower bound)
+    uint8_t Beta = 0;                // cutoff bound
+    uint8_t Slot = 0;                // where in Memory the value of the move being searched goes
+    // Fixed for one search:
+    uint8_t Index = 0;       // the ply's number
+    uint8_t First = 0;       // the column tried first
+    bool Shallow = false;    // plies 1 to 3, which have rules of their own
+    bool Analysed = false;   // ply 3 while analysing: an open window and no cutoffs
+    bool Keyed = false;      // Key is kept (the ply is within TranspositionDepth)
+    bool Remembering = false;  // move values are remembered and looked up here
+    Bits FromFirst = 0;      // the cells of the columns First..9, tried before those left of First
+    uint64_t* Memory = nullptr;  // this ply's row of remembered values
+    // By the parent's Alpha: Beta on entering, what it is after the horizon rule, the
+    // lower bound from which that rule ends the node at once, and the value for the
+    // parent of a node that ends at once with a win or by that rule.
+    std::array<uint8_t, 21> EntryBeta{};
+    std::array<uint8_t, 21> OpenedBeta{};
+    std::array<uint8_t, 21> HorizonCut{};
+    std::array<uint8_t, 21> WinValue{};
+    std::array<uint8_t, 21> CutValue{};
   };
-  using TranspositionRow = std::array<TranspositionEntry, 256>;
 
   // The steps of one search, counted for its sink.
   class ProgressSteps {
@@ -102,7 +110,6 @@ class Engine {
   };
 
   uint8_t PickHeuristicColumn(uint8_t strategy);
-  void ClearTranspositions();
   void PrepareSearch(bool analysis);
   void RunSearch(bool analysis);
   bool EndShallowNode(int p, uint8_t result, bool analysis);
@@ -121,7 +128,11 @@ class Engine {
   uint8_t FoundColumn = 0;  // the column of the immediate win just detected
   uint64_t Nodes = 0;       // how often the search entered a node
   std::array<PlyState, kMaxPly> plies_{};
-  std::array<TranspositionRow, kMaxPly> Transpositions{};
+  std::array<MemoryRow, kMaxPly> Transpositions{};
+  // By a path's last three columns: the slot of their TripleIds id in a row (0, never
+  // written, for three columns with a repeat) in the low byte, and in the high byte
+  // the slot their value is written to (a spare one for a repeat).
+  std::array<uint16_t, 0x1000> MemorySlots{};
   std::array<std::array<uint8_t, 10>, 10> ReplyValues{};  // [r][c], r and c 1..9
 };
 
