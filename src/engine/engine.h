@@ -78,6 +78,7 @@ class Engine {
     bool Analysed = false;   // ply 3 while analysing: an open window and no cutoffs
     bool Keyed = false;      // Key is kept (the ply is within TranspositionDepth)
     bool Remembering = false;  // move values are remembered and looked up here
+    bool Plain = false;        // a child that ends at once needs none of the special rules
     Bits FromFirst = 0;      // the cells of the columns First..9, tried before those left of First
     uint64_t* Memory = nullptr;  // this ply's row of remembered values
     // By the parent's Alpha: Beta on entering, what it is after the horizon rule, the

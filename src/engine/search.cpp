@@ -104,6 +104,9 @@ void Engine::PrepareSearch(bool analysis) {
     const bool remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
     ply.Keyed = p <= TranspositionDepth;
     ply.Remembering = remembers;
+    // No memory here, not ply 1 or an analysed ply 3, and children without the rules
+    // of plies 1 to 3.
+    ply.Plain = !remembers && p >= 3 && !ply.Analysed;
     ply.Memory = Transpositions[p].data();
     // Horizon rule: an open bound becomes kOpenBound, or kHorizonBound in the last two plies.
     const uint8_t open_bound = p >= horizon ? kHorizonBound : kOpenBound;
@@ -198,7 +201,7 @@ enter : {
     }
     result = entered->EntryBeta[alpha];
     value = entered->WinValue[alpha];
-    goto back_up_entered;
+    goto ended_at_once;
   }
   entered->Threats &= bitboards.ColumnCells[column];
 
@@ -209,7 +212,7 @@ enter : {
   if (entered->HorizonCut[alpha] <= entered_alpha) {
     result = entered_beta;
     value = entered->CutValue[alpha];
-    goto back_up_entered;
+    goto ended_at_once;
   }
 
   // The node has moves to try: make the move that leads to it. The other side's
@@ -275,7 +278,12 @@ back_up : {  // the current node has ended with the result in beta
   untried = node->Untried;
   goto value_of_move;
 
-back_up_entered:  // the node just entered has ended at once: its move was never made
+ended_at_once:  // the node just entered has ended at once: its move was never made
+  if (node->Plain) {  // the common case, to which none of the rules below apply
+    if (value > alpha) alpha = value;
+    if (alpha >= beta) goto back_up;
+    goto next_move;
+  }
   if (node[1].Shallow && EndShallowNode(node[1].Index, result, analysis)) {
     ++node;
     goto finish;
