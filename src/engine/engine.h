@@ -66,7 +66,6 @@ class Engine {
     // up as (node count << 8) | value, so a value counts only while the moves before
     // the last three are the same.
     uint64_t Stamp = 0;
-    uint16_t Key = 0;                // the path's last three columns, oldest in the high digit
     uint8_t Move = 0;                // column played here
     uint8_t Alpha = 0;               // best value found so far here (lower bound)
     uint8_t Beta = 0;                // cutoff bound
@@ -76,7 +75,6 @@ class Engine {
     uint8_t First = 0;       // the column tried first
     bool Shallow = false;    // plies 1 to 3, which have rules of their own
     bool Analysed = false;   // ply 3 while analysing: an open window and no cutoffs
-    bool Keyed = false;      // Key is kept (the ply is within TranspositionDepth)
     bool Remembering = false;  // move values are remembered and looked up here
     bool Plain = false;        // a child that ends at once needs none of the special rules
     Bits FromFirst = 0;      // the cells of the columns First..9, tried before those left of First

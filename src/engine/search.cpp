@@ -23,6 +23,15 @@
 namespace koldrix {
 namespace {
 
+// The search loop is built twice, for any x86-64 and for the x86-64-v3 level (BMI1,
+// BMI2 and AVX2 since about 2013, where a rotation or the lowest bit of a set is one
+// instruction), and the machine's level picks one when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+#define KOLDRIX_SEARCH_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
+#else
+#define KOLDRIX_SEARCH_CLONES
+#endif
+
 // The first three moves of a game are the heuristic's, unsearched.
 constexpr int kLastUnsearchedMove = 3;
 
@@ -93,7 +102,6 @@ void Engine::PrepareSearch(bool analysis) {
   for (int p = 0; p < kMaxPly; ++p) {
     PlyState& ply = plies_[p];
     ply.Move = 0;
-    ply.Key = 0;
     ply.Stamp = 0;  // set by the node two plies up before this ply looks anything up
     ply.Index = static_cast<uint8_t>(p);
     ply.Shallow = p >= 1 && p <= 3;
@@ -102,7 +110,6 @@ void Engine::PrepareSearch(bool analysis) {
     // Ply 3 keeps no memory while analysing: its replies are searched in full. The
     // memory serves from ply 3 to TranspositionDepth.
     const bool remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
-    ply.Keyed = p <= TranspositionDepth;
     ply.Remembering = remembers;
     // No memory here, not ply 1 or an analysed ply 3, and children without the rules
     // of plies 1 to 3.
@@ -150,7 +157,7 @@ bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
 // playable cells and those not tried yet live in locals, which the compiler keeps in
 // registers; they go to the node only while its children are searched. Until a move
 // is made `node` is still the node that made it.
-void Engine::RunSearch(bool analysis) {
+KOLDRIX_SEARCH_CLONES void Engine::RunSearch(bool analysis) {
   // Ply 0 is the player's, as every even ply; ply 1 is entered by a move of no disc,
   // which swaps the sides as every move does.
   PlyState* node = &plies_[0];  // the current node: the last whose move is made
@@ -254,14 +261,13 @@ next_move : {
     above = bitboards.CellAboveOf[cell];
     column = bitboards.CellColumnOf[cell];
     node->Move = column;
-    if (node->Keyed) {
-      node->Key = static_cast<uint16_t>(((node[-1].Key << 4) | column) & 0xFFF);
-      if (node->Remembering) {
-        const uint16_t slots = MemorySlots[node->Key];
-        // The same three moves in the other order were not better: the move is passed over.
-        if (node->Memory[slots & 0xFF] - node->Stamp <= alpha) continue;
-        node->Slot = static_cast<uint8_t>(slots >> 8);
-      }
+    if (node->Remembering) {
+      // The path's last three columns, oldest in the high digit.
+      const unsigned key = (node[-2].Move << 8) | (node[-1].Move << 4) | column;
+      const uint16_t slots = MemorySlots[key];
+      // The same three moves in the other order were not better: the move is passed over.
+      if (node->Memory[slots & 0xFF] - node->Stamp <= alpha) continue;
+      node->Slot = static_cast<uint8_t>(slots >> 8);
     }
     break;
   }
