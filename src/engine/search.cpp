@@ -6,12 +6,10 @@
 // computer at odd plies and the player at even plies.
 //
 // The search puts its trial discs into bitboards (engine/bitboard.h), not into the
-// board copy, which keeps the position it started from: the discs of the side to
-// move, all discs, the playable cells (the next free cell of every open column), and
-// per ply the winning cells of the side to move, so the immediate-win tests of a node
-// and the full-column test are a few mask operations. They live in locals, which the
-// compiler keeps in registers, and a move is taken back by undoing it on them. So do
-// the current node's Alpha and Beta, and a node's result on its way to the parent.
+// board copy, which keeps the position it started from: per ply the discs of the side
+// to move, all discs and the winning cells of the side to move, and the playable cells
+// (the next free cell of every open column), so the immediate-win tests of a node and
+// the choice of its next column are a few mask operations.
 #include <algorithm>
 #include <array>
 #include <cassert>
