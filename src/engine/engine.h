@@ -60,7 +60,9 @@ class Engine {
     Bits Own = 0;       // the discs of the side to move here
     Bits All = 0;       // all discs
     Bits Playable = 0;  // the next free cell of every open column
-    Bits Threats = 0;   // the cells of the columns tested for an immediate win on entering
+    // The cells of the columns tested for an immediate win on entering a node here,
+    // as they stood when this ply's node was made: for its later siblings.
+    Bits Threats = 0;
     Bits Untried = 0;   // the playable cells of the columns not tried yet here
     // The remembered values of this ply's moves hold the making of the node two plies
     // up as (node count << 8) | value, so a value counts only while the moves before

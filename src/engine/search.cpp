@@ -152,9 +152,9 @@ bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
 // A move is put on the bitboards only once the node it leads to has passed Enter's
 // tests: most nodes end there, and for them nothing is made. A node made gets its own
 // copy of the discs, so backing up takes nothing back. The current node's bounds, its
-// playable cells and those not tried yet live in locals, which the compiler keeps in
-// registers; they go to the node only while its children are searched. Until a move
-// is made `node` is still the node that made it.
+// playable cells, those not tried yet and its children's Threats live in locals, which
+// the compiler keeps in registers; they go to the plies only while a child's own
+// children are searched. Until a move is made `node` is still the node that made it.
 KOLDRIX_SEARCH_CLONES void Engine::RunSearch(bool analysis) {
   // Ply 0 is the player's, as every even ply; ply 1 is entered by a move of no disc,
   // which swaps the sides as every move does.
@@ -177,6 +177,7 @@ KOLDRIX_SEARCH_CLONES void Engine::RunSearch(bool analysis) {
   uint8_t alpha = node->Alpha;  // the current node's bounds
   uint8_t beta = node->Beta;
   Bits untried = 0;    // the current node's playable cells in the columns not tried yet
+  Bits threats = plies_[1].Threats;  // the Threats of the current node's children
   uint8_t column = 0;  // the column of the move being entered (none for ply 1)
   Bits landing = 0;    // where its disc lands
   Bits above = 0;      // the cell above that, none in row 7
@@ -195,20 +196,20 @@ enter : {
   // playable cell). The scan's cells are stored back without the columns scanned in
   // vain, but the last move's column stays.
   const Bits on_top = entered->Wins & above;
-  const Bits scanned = entered->Wins & after & entered->Threats;
+  const Bits scanned = entered->Wins & after & threats;
   if ((on_top | scanned) != 0) {
     if (on_top != 0) {
       FoundColumn = column;
     } else {
       const int n = bitboards.CellColumnOf[LowestCell(scanned)];
-      entered->Threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[column];
+      threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[column];
       FoundColumn = static_cast<uint8_t>(n);
     }
     result = entered->EntryBeta[alpha];
     value = entered->WinValue[alpha];
     goto ended_at_once;
   }
-  entered->Threats &= bitboards.ColumnCells[column];
+  threats &= bitboards.ColumnCells[column];
 
   // Horizon rule: an open bound on entering becomes kOpenBound, or kHorizonBound in
   // the last two plies, and a node whose lower bound reaches it ends at once.
@@ -226,6 +227,7 @@ enter : {
   node->Beta = beta;
   node->Playable = playable;
   node->Untried = untried;
+  entered->Threats = threats;
   entered->All = node->All | landing;
   entered->Own = node->All ^ node->Own;
   if (landing != 0) {
@@ -233,7 +235,9 @@ enter : {
     // there gain those on the lines through its new disc, and its chances to complete
     // four lie in the columns near it.
     entered[1].Wins = node->Wins | bitboards.WinningCellsThrough(LowestCell(landing), node->Own | landing);
-    entered[1].Threats = bitboards.NearCells[column];
+    threats = bitboards.NearCells[column];
+  } else {
+    threats = entered[1].Threats;
   }
   entered[2].Stamp = nodes << 8;
   node = entered;
@@ -280,6 +284,7 @@ back_up : {  // the current node has ended with the result in beta
   beta = node->Beta;
   playable = node->Playable;
   untried = node->Untried;
+  threats = node[1].Threats;
   goto value_of_move;
 
 ended_at_once:  // the node just entered has ended at once: its move was never made
