@@ -16,7 +16,6 @@
 // from ply to ply and adds those on the lines through each new disc. Winning cells
 // that are already occupied do no harm: the search asks only about playable cells.
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -97,7 +96,7 @@ struct BitboardTables {
     // kCentre + (k - 3) * step, its seven bits gathered by one multiplication (no two
     // partial products meet, so nothing carries).
     const unsigned turn = line.turn;
-    if (turn > 63) __builtin_unreachable();
+    if (turn > 63) __builtin_unreachable();  // so the rotations need no mask
     const Bits turned = RotateRight(discs, turn);
     Bits wins = 0;
     for (int d = 0; d < kDirections; ++d) {
