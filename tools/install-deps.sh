@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libcanberra-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
+  dbus-daemon at-spi2-core python3-gi python3-pyatspi orca
   dpkg-dev file desktop-file-utils appstream time man-db procps valgrind
   "$@"
 )
