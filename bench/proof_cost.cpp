@@ -1,9 +1,11 @@
 // What proving the readout's labels costs beside the search, per level: random quiet
 // middle-game positions are searched with the analysis on, then the labels of the
-// chosen move are proved three ways: the claims alone, then also searching refuted
-// claims and " ==" as far as the look-ahead, and as far as ten moves (both without a
-// budget). Prints per level the search's time and, per way, the median, p99 and
-// worst proof time, the worst proof's nodes and its share of the total search time.
+// chosen move are proved once more, four ways: the claims alone; also searching
+// refuted claims and " ==" as far as the look-ahead, and as far as ten moves (both
+// without a budget); and as the readout does it, within its budget. Prints per level
+// the search's time (which includes the readout's own proof) and, per way, the
+// median, p99 and worst proof time, the worst proof's nodes and its share of the
+// total search time.
 //
 //   proof-cost [POSITIONS_PER_LEVEL] [FIRST_LEVEL] [LAST_LEVEL] [SEED]
 #include <algorithm>
@@ -17,7 +19,6 @@
 
 #include "engine/engine.h"
 #include "engine/label_proof.h"
-#include "engine/position_record.h"
 
 namespace {
 
@@ -80,12 +81,9 @@ int main(int argc, char** argv) {
   constexpr int kWays = 4;
 
   for (int level = first; level <= last; ++level) {
-    koldrix::PositionRecord record;
-    record.level = static_cast<uint8_t>(level);
-    record.analysis = true;
+    const koldrix::SearchSettings settings{static_cast<uint8_t>(level), 0, true};
     koldrix::FixedTickClock clock(0);
-    auto engine = std::make_unique<koldrix::Engine>(record, clock);
-    engine->BuildEngineTables();
+    auto engine = std::make_unique<koldrix::Engine>(clock);
     koldrix::LabelProof proof;
     double search_total = 0;
     std::vector<std::vector<double>> times(kWays);
@@ -99,9 +97,8 @@ int main(int argc, char** argv) {
       const std::string moves = QuietMoves(rng, 10 + static_cast<int>(rng() % 25));
       koldrix::Position position;
       koldrix::Position::FromMoves(moves, position);
-      record.SetPosition(position);
       const auto start = Clock::now();
-      const koldrix::SearchReport& report = engine->Analyse();
+      const koldrix::SearchReport report = engine->Search(position, settings);
       search_total += MillisecondsSince(start);
       search_nodes += report.Nodes;
       for (int c = 1; c <= 9; ++c) labels += report.Replies[static_cast<size_t>(c)] != 0, equal += report.Replies[static_cast<size_t>(c)] == 10;

@@ -4,19 +4,25 @@
 
 #include <algorithm>
 
+#include "engine/search_values.h"
+
 namespace koldrix {
 
+// The values are the computer's, to move after the reply: it loses at the player's
+// k-th move (the player's (k+1)-th counting the reply), or wins with its own k-th.
 LabelClaim ClaimOfCode(uint8_t code) {
-  if (code == 200) return {EngineCode::Player, 1};
-  if (code >= 1 && code <= 9) return {EngineCode::Player, code + 1};
-  if (code >= 11 && code <= 20) return {EngineCode::Computer, 21 - code};
+  if (code == kImmediateReplyWin) return {EngineCode::Player, 1};
+  if (code >= kLoseNow && code < kNoResult) return {EngineCode::Player, code + 1};
+  if (code > kNoResult && code <= kWinNow) return {EngineCode::Computer, kWinNow + 1 - code};
   return {};
 }
 
 uint8_t CodeOfClaim(LabelClaim claim) {
-  if (claim.side == EngineCode::Player) return static_cast<uint8_t>(claim.moves == 1 ? 200 : claim.moves - 1);
-  if (claim.side == EngineCode::Computer) return static_cast<uint8_t>(21 - claim.moves);
-  return 10;
+  if (claim.side == EngineCode::Player) {
+    return static_cast<uint8_t>(claim.moves == 1 ? kImmediateReplyWin : claim.moves - 1);
+  }
+  if (claim.side == EngineCode::Computer) return static_cast<uint8_t>(kWinNow + 1 - claim.moves);
+  return kNoResult;
 }
 
 LabelProofLimits ReadoutLimits(int level, uint64_t search_nodes) {
@@ -61,7 +67,7 @@ std::array<uint8_t, 10> LabelProof::Prove(const Position& board, int chosen, con
   for (int c = 1; c <= 9; ++c) {
     const uint8_t code = codes[static_cast<size_t>(c)];
     const LabelClaim claim = ClaimOfCode(code);
-    if ((claim.side == EngineCode::Empty && code != 10) || moved.IsFull(c)) continue;  // no label here
+    if ((claim.side == EngineCode::Empty && code != kNoResult) || moved.IsFull(c)) continue;  // no label here
     if (moved.FourInRowAt(EngineCode::Player, c, moved.Height(c) + 1) != LineDirection::None) {
       shown[static_cast<size_t>(c)] = CodeOfClaim({EngineCode::Player, 1});
       continue;

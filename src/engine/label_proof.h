@@ -22,7 +22,7 @@
 
 namespace koldrix {
 
-// A label as the code of an analysis record (0 none, 1..9 W2..W10, 10 " ==",
+// A label as a reply value of the search (engine/search_values.h: 0 none, 1..9 W2..W10, 10 " ==",
 // 11..20 V10..V1, 200 W1), read as who forces four and in how many own moves.
 struct LabelClaim {
   EngineCode side = EngineCode::Empty;  // Empty: no side (" ==" or no label)

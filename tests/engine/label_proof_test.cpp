@@ -11,8 +11,9 @@
 #include <random>
 #include <string>
 
+#include "engine/analysis_label.h"
 #include "engine/engine.h"
-#include "engine/position_record.h"
+#include "engine/search_values.h"
 #include "plain_forced_four.h"
 #include "random_play.h"
 
@@ -54,14 +55,9 @@ struct Analysed {
 Analysed Analyse(const std::string& moves, int level, int strategy) {
   Analysed a;
   EXPECT_EQ(Position::FromMoves(moves, a.position), "") << moves;
-  PositionRecord record(a.position);
-  record.level = static_cast<uint8_t>(level);
-  record.strategy = static_cast<uint8_t>(strategy);
-  record.analysis = true;
   FixedTickClock clock(0);
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
-  a.report = engine->Analyse();
+  auto engine = std::make_unique<Engine>(clock);
+  a.report = engine->Search(a.position, {static_cast<uint8_t>(level), static_cast<uint8_t>(strategy), true});
   return a;
 }
 
@@ -113,8 +109,8 @@ TEST(LabelProof, WrongSearchLabelsAreMended) {
     const Analysed a = Analyse(c.moves, c.level, c.strategy);
     const std::string where = std::string(c.moves) + " level " + std::to_string(c.level) + " reply " + std::to_string(c.reply);
     const auto reply = static_cast<size_t>(c.reply);
-    EXPECT_EQ(a.report.SearchLabels[reply].Text(), c.searched) << where;
-    ASSERT_EQ(a.report.Labels[reply].Text(), c.shown) << where;
+    EXPECT_EQ(AnalysisLabelFor(a.report.Replies[reply]).Text(), c.searched) << where;
+    ASSERT_EQ(AnalysisLabelFor(a.report.Shown[reply]).Text(), c.shown) << where;
 
     test::PlainBoard board = AfterReply(a, c.reply);
     const LabelClaim claim = ClaimOfCode(a.report.Shown[reply]);
@@ -126,6 +122,44 @@ TEST(LabelProof, WrongSearchLabelsAreMended) {
     } else {
       const int attacker = claim.side == EngineCode::Computer ? 1 : 2;
       EXPECT_FALSE(board.Forces(1, attacker, c.plain)) << where;  // not sooner, as far as it looks
+    }
+  }
+}
+
+// The two positions where the search's readout was first found wrong: with every
+// strategy that makes the wrong claim, the computer's move and so the proved labels are
+// the same, and the plain search confirms every one of them, " ==" as far as the
+// look-ahead.
+TEST(LabelProof, TheFirstFoundPositionsShowOnlyConfirmedLabels) {
+  struct Case {
+    const char* moves;
+    int level;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"9318373542", 4, "V4| ==| ==| ==| ==| ==|V4| ==|V4"},
+      {"927329625834", 5, " ==|V2|V2| ==| ==|V2|V2|V2|V2"},
+  };
+  for (const Case& c : cases) {
+    Analysed a;
+    for (int strategy = 1; strategy <= 7; ++strategy) {
+      a = Analyse(c.moves, c.level, strategy);
+      std::string labels;
+      for (int reply = 1; reply <= 9; ++reply) {
+        labels += std::string(reply > 1 ? "|" : "") + std::string(AnalysisLabelFor(a.report.Shown[reply]).Text());
+      }
+      ASSERT_EQ(labels, c.shown) << c.moves << " strategy " << strategy;
+    }
+    for (int reply = 1; reply <= 9; ++reply) {
+      const std::string where = std::string(c.moves) + " reply " + std::to_string(reply);
+      const LabelClaim claim = ClaimOfCode(a.report.Shown[static_cast<size_t>(reply)]);
+      if (claim.side != EngineCode::Empty) {
+        EXPECT_EQ(CheckExact(a, reply, claim), "") << where;
+        continue;
+      }
+      test::PlainBoard board = AfterReply(a, reply);
+      EXPECT_FALSE(board.Forces(1, 1, c.level)) << where << ": the computer forces four";
+      EXPECT_FALSE(board.Forces(1, 2, c.level - 1)) << where << ": the player forces four";
     }
   }
 }
@@ -143,13 +177,12 @@ TEST(LabelProof, EveryShownLabelUpToFiveMovesIsExactAtLevelsFourToEight) {
     const Analysed a = Analyse(moves, level, static_cast<int>(rng() % 8));
     for (int c = 1; c <= 9; ++c) {
       const uint8_t code = a.report.Shown[static_cast<size_t>(c)];
-      const AnalysisLabel& shown = a.report.Labels[static_cast<size_t>(c)];
-      ASSERT_EQ(shown.Text(), AnalysisLabelFor(code).Text());
-      changed += shown.Text() != a.report.SearchLabels[static_cast<size_t>(c)].Text();
+      const AnalysisLabel shown = AnalysisLabelFor(code);
+      changed += shown.Text() != AnalysisLabelFor(a.report.Replies[static_cast<size_t>(c)]).Text();
       const std::string where = "koldrix-analyse --level " + std::to_string(level) + " --analysis " + moves + ": reply " +
                                 std::to_string(c) + " shows '" + std::string(shown.Text()) + "'";
       const LabelClaim claim = ClaimOfCode(code);
-      if (code == 10 && a.report.ProofUnsettled == 0) {
+      if (code == kNoResult && a.report.Unsettled == 0) {
         // A proved " ==": neither side within the look-ahead; the plain search looks
         // three moves deep.
         test::PlainBoard board = AfterReply(a, c);

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "bench_run.h"
+#include "engine/analysis_label.h"
 #include "engine/engine.h"
-#include "engine/position_record.h"
 
 namespace koldrix {
 namespace {
@@ -125,9 +125,9 @@ void PrintRow(std::ostream& out, const char* title, const T& values) {
   out << '\n';
 }
 
-void PrintLabels(std::ostream& out, const char* title, const std::array<AnalysisLabel, 10>& labels) {
+void PrintLabels(std::ostream& out, const char* title, const std::array<uint8_t, 10>& values) {
   out << title << ' ';
-  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << labels[c].Text();
+  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << AnalysisLabelFor(values[c]).Text();
   out << '\n';
 }
 
@@ -154,21 +154,17 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "koldrix-analyse: " << error << '\n';
     return kBadInput;
   }
-  PositionRecord record(position);
-  record.level = static_cast<uint8_t>(options.level);
-  record.strategy = static_cast<uint8_t>(options.strategy);
-  record.analysis = options.analysis;
-
+  const SearchSettings settings{static_cast<uint8_t>(options.level), static_cast<uint8_t>(options.strategy),
+                                options.analysis};
   FixedTickClock clock(static_cast<uint32_t>(options.ticks));
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
-  const SearchReport& report = engine->Analyse();
+  auto engine = std::make_unique<Engine>(clock);
+  const SearchReport report = engine->Search(position, settings);
 
   out << "column " << static_cast<unsigned>(report.Column) << '\n';
   PrintRow(out, "heuristic", report.Heuristic);
   PrintRow(out, "replies", report.Replies);
-  PrintLabels(out, "labels", report.Labels);
-  if (options.search_labels) PrintLabels(out, "search-labels", report.SearchLabels);
+  PrintLabels(out, "labels", report.Shown);
+  if (options.search_labels) PrintLabels(out, "search-labels", report.Replies);
   out << "nodes " << report.Nodes << '\n';
   out << "depth " << static_cast<unsigned>(report.Depth) << '\n';
   return 0;

@@ -10,7 +10,6 @@
 
 #include "engine/engine.h"
 #include "engine/label_proof.h"
-#include "engine/position_record.h"
 
 namespace koldrix {
 
@@ -38,20 +37,16 @@ double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / C
 
 std::vector<BenchLine> RunBench(int level, bool analysis) {
   std::vector<BenchLine> lines;
-  PositionRecord record;
-  record.level = static_cast<uint8_t>(level);
-  record.analysis = analysis;
+  const SearchSettings settings{static_cast<uint8_t>(level), 0, analysis};
   FixedTickClock clock(0);
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
+  auto engine = std::make_unique<Engine>(clock);
   LabelProof proof;
   for (const std::string& moves : BenchPositions()) {
     Position position;
     Position::FromMoves(moves, position);
-    record.SetPosition(position);
     const auto start = std::chrono::steady_clock::now();
     const double cpu_start = CpuMilliseconds();
-    const SearchReport& report = engine->Analyse();
+    const SearchReport report = engine->Search(position, settings);
     const double cpu = CpuMilliseconds() - cpu_start;
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     lines.push_back({moves, report.Nodes, elapsed.count(), cpu});
