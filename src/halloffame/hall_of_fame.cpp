@@ -41,7 +41,14 @@ void HallOfFame::LoadHof() {
   HofSavable = false;
   std::array<uint8_t, kHofFileSize> head{};
   const HofFileRead read = ReadHofFile(HofPath, head);
-  if (read.Result == HofFileRead::Failed) messages_.ShowMessage(kHofReadFailure);
+  if (read.Result == HofFileRead::Failed) {
+    // What could not be read is never written over: the table starts empty, and
+    // every save of the run says that it cannot write.
+    messages_.ShowMessage(kHofReadFailure);
+    ClearHof();
+    RememberTableOnFile();
+    return;
+  }
   if (read.Result == HofFileRead::Read) HofSavable = AcceptHofImage(read.Size, head);
   if (!HofSavable) {
     ClearHof();
@@ -54,9 +61,9 @@ void HallOfFame::LoadHof() {
 }
 
 bool HallOfFame::SaveHof() {
-  if (!HofSavable) return false;
-  if (!SaveHofFile(HofPath, *this, SaveHold)) {
-    HofSavable = false;
+  // A failed save does not end saving: the next one tries again, with every winner
+  // placed since the last save that came through.
+  if (!HofSavable || !SaveHofFile(HofPath, *this, SaveHold)) {
     messages_.ShowMessage(kHofWriteFailure);
     return false;
   }
@@ -108,8 +115,8 @@ void HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
   entry.Moves = game_.MoveCount();
   entry.Date = calendar_.Today();
   if (PlaceHofEntry(HofTable, page, entry) == 0) return;
-  // Kept for a save that finds another game's table; more than a whole table of
-  // winners between two saves happens only while saves are off.
+  // Kept for a save that finds another game's table; of more than a whole table of
+  // winners between two saves that come through, the later ones are not kept here.
   if (newWinnerCount_ < kHofEntryCount) newWinners_[static_cast<size_t>(newWinnerCount_++)] = {page, entry};
 }
 

@@ -29,9 +29,11 @@ class HallOfFame final : private HofSaveComposer {
   void PrepareHof(const std::filesystem::path& directory);
 
   // Loads and verifies the table; a missing or unacceptable file is replaced by one
-  // of 80 empty entries.
+  // of 80 empty entries. A file that cannot be read is left as it is, and saves are
+  // off for the run.
   void LoadHof();
-  // Writes the whole table, while saves are on; a failure turns them off for the run.
+  // Writes the whole table, while saves are on; every failure, and every save while
+  // they are off, shows the write message. A failure does not turn saves off.
   // Another game may have saved winners since this one read the file: the save then
   // places this run's new winners into the file's table instead, and returns true,
   // as the table shown has changed.

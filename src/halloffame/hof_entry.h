@@ -28,12 +28,14 @@ struct HofName {
 
 struct HofEntry {
   HofName Name;
-  uint8_t Level = 0;  // 0 marks an empty entry
+  uint8_t Level = 0;
   uint8_t Moves = 0;
   double Date = 0.0;  // days since 30 December 1899
   uint16_t CheckValue = 0;
 
-  bool Empty() const { return Level == 0; }
+  // Level 0 marks an empty place; so does a place without a name, whatever its other
+  // bytes hold (the check value does not cover them).
+  bool Empty() const { return Level == 0 || Name.Empty(); }
 };
 
 struct HofTable {

@@ -28,19 +28,16 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 HofFileRead ReadHofContent(int fd, std::array<uint8_t, kHofFileSize>& head) {
   struct stat info {};
-  if (fstat(fd, &info) != 0 || info.st_size < 0) return {HofFileRead::Failed, 0};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) return {HofFileRead::Failed, 0};
   const auto size = static_cast<uint64_t>(info.st_size);
   if (HofFileSizeAcceptable(size) && !ReadAllAt(fd, head.data(), head.size(), 0)) return {HofFileRead::Failed, 0};
   return {HofFileRead::Read, size};
 }
 
-// For writing, and for reading too where the file allows it: the save reads it again
-// under the lock.
+// For reading and writing: the save reads the file again under the lock, and a file
+// that it cannot read is not written over.
 Descriptor OpenForWriting(const std::filesystem::path& path, int create) {
-  const int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | create;
-  Descriptor file(open(path.c_str(), O_RDWR | flags, 0666));
-  if (!file.Valid() && errno == EACCES) file.Reset(open(path.c_str(), O_WRONLY | flags, 0666));
-  return file;
+  return Descriptor(open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | create, 0666));
 }
 
 bool IsLink(const std::filesystem::path& path) {
@@ -124,10 +121,32 @@ bool ReplaceWhole(int fd, const struct stat& info, const std::filesystem::path& 
 }
 
 // The bytes straight into the file: overwriting blocks it already has needs no new
-// space. Longer files are cut to 2,880 bytes, which the load would not take otherwise.
+// space. Only a file of another size is cut to 2,880 bytes: some file systems refuse
+// to change a size at all, and a file of the right size needs no cut.
 bool WriteInPlace(int fd, HofBytes bytes, const HofSaveHold& hold) {
-  return hold.MayRun(HofSaveStep::WriteInPlace) && WriteAllAt(fd, bytes.data(), bytes.size(), 0) &&
-         ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && fsync(fd) == 0;
+  struct stat written {};
+  if (!hold.MayRun(HofSaveStep::WriteInPlace) || !WriteAllAt(fd, bytes.data(), bytes.size(), 0) ||
+      fstat(fd, &written) != 0) {
+    return false;
+  }
+  if (static_cast<uint64_t>(written.st_size) != bytes.size() &&
+      (!hold.MayRun(HofSaveStep::Truncate) || ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)) {
+    return false;
+  }
+  return fsync(fd) == 0;
+}
+
+// A file that this save made itself, and that was still empty when it took the lock,
+// goes again when the save fails: a failed create leaves nothing behind.
+void RemoveMadeFile(int fd, const std::filesystem::path& path) {
+  HofPlace place;
+  struct stat info {};
+  struct stat there {};
+  if (!place.Open(path) || fstat(fd, &info) != 0 ||
+      fstatat(place.Directory.Get(), place.Name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(info, there)) {
+    return;
+  }
+  unlinkat(place.Directory.Get(), place.Name.c_str(), 0);
 }
 
 }  // namespace
@@ -141,8 +160,13 @@ bool HofSaveHold::MayRun(HofSaveStep step) const {
 
 HofFileRead ReadHofFile(const std::filesystem::path& path, std::array<uint8_t, kHofFileSize>& head) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) return {HofFileRead::Missing, 0};
-  const Descriptor file(open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {HofFileRead::Missing, 0};
+    return {HofFileRead::Failed, 0};
+  }
+  // Only a plain file is opened: a pipe or a device at the path is not read at all.
+  if (!S_ISREG(info.st_mode)) return {HofFileRead::Failed, 0};
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file.Valid()) return {HofFileRead::Failed, 0};
   return ReadHofContent(file.Get(), head);
 }
@@ -153,6 +177,7 @@ bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, c
   bool mayCreateWhole = true;
   for (int round = 0; round < kOpenRounds; ++round) {
     Descriptor file = OpenForWriting(path, 0);
+    bool made = false;
     if (!file.Valid() && errno == ENOENT) {
       if (mayCreateWhole && !IsLink(path)) {
         const HofPublishResult created = CreateWhole(path, composer, hold);
@@ -163,6 +188,7 @@ bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, c
       // Through a link the system creates the file itself, with its own care for
       // links in shared folders; without room for a temporary, as the plain create.
       file = OpenForWriting(path, O_CREAT);
+      made = file.Valid();
     }
     struct stat info {};
     if (!file.Valid() || fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -177,11 +203,16 @@ bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, c
 
     std::array<uint8_t, kHofFileSize> head{};
     std::array<uint8_t, kHofFileSize> bytes{};
-    composer.Compose(ReadHofContent(file.Get(), head), head, bytes);
+    const HofFileRead now = ReadHofContent(file.Get(), head);
+    if (now.Result == HofFileRead::Failed) return false;  // what it holds was not seen: it stays
+    made = made && now.Size == 0;
+    composer.Compose(now, head, bytes);
     hold.KeepAlive();
     if (ReplaceWhole(file.Get(), info, path, lock == HofLockResult::Held, bytes, hold)) return true;
     hold.KeepAlive();
-    return WriteInPlace(file.Get(), bytes, hold);
+    if (WriteInPlace(file.Get(), bytes, hold)) return true;
+    if (made) RemoveMadeFile(file.Get(), path);
+    return false;
   }
   return false;
 }

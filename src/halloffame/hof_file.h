@@ -24,9 +24,9 @@ struct HofFileRead {
   uint64_t Size = 0;  // the file's size in bytes, when Read
 };
 
-// Opens the file for reading and writing, as the load always has, takes its size and,
-// only if that is 80 whole records, reads the first 2,880 bytes into `head`. Failed
-// when something is at the path but cannot be opened, sized or read.
+// Opens the file for reading only, takes its size and, only if that is 80 whole
+// records, reads the first 2,880 bytes into `head`. Failed when something is at the
+// path but is not a plain file, or cannot be opened, sized or read.
 HofFileRead ReadHofFile(const std::filesystem::path& path, std::array<uint8_t, kHofFileSize>& head);
 
 // Decides what a save writes, once it knows what the file holds at that moment.
@@ -40,8 +40,9 @@ class HofSaveComposer {
 };
 
 // Saves the file as described above. False when the file could not be opened for
-// writing (it is then untouched), when the lock did not come within the patience,
-// or when the in-place write failed as well.
+// reading and writing, when the lock did not come within the patience, or when what
+// it holds could not be read again (in these three it is untouched), or when the
+// in-place write failed as well; a file that this save made is then removed again.
 bool SaveHofFile(const std::filesystem::path& path, HofSaveComposer& composer, const HofSaveHold& hold);
 
 }  // namespace koldrix

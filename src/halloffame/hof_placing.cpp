@@ -7,6 +7,7 @@ namespace koldrix {
 namespace {
 
 bool RanksBelow(const HofEntry& standing, const HofEntry& added) {
+  if (standing.Empty()) return true;
   return standing.Level < added.Level || (standing.Level == added.Level && standing.Moves >= added.Moves);
 }
 

@@ -7,8 +7,9 @@
 namespace koldrix {
 
 // Places `entry` on `page` (0..7), moving the entries below it down one rank and
-// dropping the tenth; if none ranks below it, it replaces the tenth. Computes its
-// check value in place. Returns the rank it took (1..10), or 0 for a page out of range.
+// dropping the tenth; if none ranks below it, it replaces the tenth. An empty place
+// (HofEntry::Empty) ranks below every winner. Computes its check value in place.
+// Returns the rank it took (1..10), or 0 for a page out of range.
 int PlaceHofEntry(HofTable& table, int page, const HofEntry& entry);
 
 }  // namespace koldrix

@@ -23,6 +23,7 @@ enum class HofSaveStep : uint8_t {
   LinkTemporary,         // an unnamed temporary gets its name
   Rename,                // the temporary takes the file's place
   WriteInPlace,
+  Truncate,              // a file of another size is cut to the table's
 };
 
 class HofSaveProbe {

@@ -2,6 +2,7 @@
 // Stand-ins for the game, the user and the file system that the hall-of-fame tests share.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,14 @@ class TempDirectory {
  private:
   std::filesystem::path path_;
 };
+
+// Everything in the folder, by name, sorted.
+inline std::vector<std::string> ListDirectory(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

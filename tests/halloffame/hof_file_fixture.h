@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,13 +47,6 @@ class HofFileFixture : public ::testing::Test {
 
   // Everything in the directory, by name, sorted.
   std::vector<std::string> Listing() const { return ListDirectory(dir.Path()); }
-
-  static std::vector<std::string> ListDirectory(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
   static ino_t Inode(const std::filesystem::path& path) {
     struct stat info {};

@@ -178,50 +178,56 @@ TEST_F(HofFileTest, FullTableSurvivesSaveAndLoad) {
   for (const HofEntry& entry : hof->HofTable.Entries) EXPECT_EQ(entry.Name.Length, kHofNameCapacity);
 }
 
-// Something at the path that cannot be opened for reading and writing, even by root.
-class HofUnusableFileTest : public HofFileTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  void MakeUnusable() {
-    const std::string kind = GetParam();
-    if (kind == "directory") {
-      fs::create_directory(file);
-    } else {
-      fs::create_symlink(file.filename(), file);  // a link to itself
-    }
-  }
+// Something at the path that is not a file that can be read, even by root: it is
+// reported, never written over, and every save of the run says that it cannot write.
+struct UnreadableCase {
+  const char* what;
+  void (*make)(const fs::path& file);
+  bool (*stillThere)(const fs::path& file);
 };
 
-TEST_P(HofUnusableFileTest, ReportsBothFailuresAndKeepsNamesInMemoryOnly) {
-  MakeUnusable();
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.what; }
+
+class HofUnreadableFileTest : public HofFileTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(HofUnreadableFileTest, IsReportedLeftAloneAndEverySaveSaysSo) {
+  const UnreadableCase& c = GetParam();
+  c.make(file);
   Load();
-  EXPECT_EQ(messages.shown, (std::vector<std::string>{std::string(kHofReadFailure), std::string(kHofWriteFailure)}));
+  EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofReadFailure)});
   EXPECT_FALSE(hof->HofSavable);
   ExpectResetTable();
 
-  game.level = 4;
-  game.moveCount = 21;
-  hof->InsertEntry(1, "Ilse");
-  hof->SaveHof();
-  EXPECT_EQ(messages.shown.size(), 2u) << "saving stays off without a further message";
-  EXPECT_EQ(hof->HofTable.At(1, 1).Name.View(), "Ilse");
-  EXPECT_TRUE(GetParam() == std::string("directory") ? fs::is_directory(file) : fs::is_symlink(file));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+  for (const char* name : {"Ilse", "Joop"}) {
+    messages.shown.clear();
+    AddWinner(1, name, 4, 21);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)}) << name;
+    EXPECT_EQ(hof->HofTable.At(1, 1).Name.View(), name) << "shown, though not kept";
+  }
+  EXPECT_TRUE(c.stillThere(file));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"dropwell.hof"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HofUnusableFileTest, ::testing::Values("directory", "symlinkLoop"));
-
-TEST_F(HofFileTest, ReadOnlyFileIsReportedAndLeftAlone) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";
-  const std::vector<uint8_t> bytes = FileBytes(SampleTable());
-  WriteBytes(file, bytes);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  Load();
-  EXPECT_EQ(messages.shown, (std::vector<std::string>{std::string(kHofReadFailure), std::string(kHofWriteFailure)}));
-  ExpectResetTable();
-  EXPECT_EQ(ReadBytes(file), bytes);
+bool IsLinkTo(const fs::path& file, const char* target) {
+  return fs::is_symlink(fs::symlink_status(file)) && fs::read_symlink(file) == target;
 }
 
-TEST_F(HofFileTest, FailedSaveKeepsTheTableAndStopsSaving) {
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HofUnreadableFileTest,
+    ::testing::Values(
+        UnreadableCase{"Directory", [](const fs::path& f) { fs::create_directory(f); },
+                       [](const fs::path& f) { return fs::is_directory(fs::symlink_status(f)); }},
+        UnreadableCase{"LinkToItself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+                       [](const fs::path& f) { return IsLinkTo(f, "dropwell.hof"); }},
+        UnreadableCase{"Fifo", [](const fs::path& f) { mkfifo(f.c_str(), 0666); },
+                       [](const fs::path& f) { return fs::is_fifo(fs::symlink_status(f)); }},
+        UnreadableCase{"LinkToDevZero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                       [](const fs::path& f) { return IsLinkTo(f, "/dev/zero"); }},
+        UnreadableCase{"LinkToDevFull", [](const fs::path& f) { fs::create_symlink("/dev/full", f); },
+                       [](const fs::path& f) { return IsLinkTo(f, "/dev/full"); }}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
+
+TEST_F(HofFileTest, FailedSaveKeepsTheTableAndTheNextSaveTriesAgain) {
   WriteBytes(file, FileBytes(SampleTable()));
   Load();
   fs::remove(file);
@@ -232,15 +238,16 @@ TEST_F(HofFileTest, FailedSaveKeepsTheTableAndStopsSaving) {
   hof->InsertEntry(0, "Jet");
   hof->SaveHof();
   EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)});
-  EXPECT_FALSE(hof->HofSavable);
+  EXPECT_TRUE(hof->HofSavable);
   EXPECT_EQ(hof->HofTable.At(0, 1).Name.View(), "Jet");
   EXPECT_EQ(hof->HofTable.At(0, 2).Name.View(), "Anna");
 
   fs::remove(file);
   hof->InsertEntry(0, "Kees");
   hof->SaveHof();
-  EXPECT_EQ(messages.shown.size(), 1u);
-  EXPECT_FALSE(fs::exists(file)) << "no save for the rest of the run";
+  EXPECT_EQ(messages.shown.size(), 1u) << "this save came through";
+  EXPECT_EQ(ReadBytes(file), FileBytes(hof->HofTable)) << "both winners are kept";
+  EXPECT_EQ(hof->HofTable.At(0, 2).Name.View(), "Jet");
 }
 
 TEST_F(HofFileTest, SaveKeepsPermissionsAndLinks) {

@@ -82,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {{8, 9}, {8, 9}, {7, 9}, {6, 9}, {5, 9}, {4, 9}, {3, 9}, {2, 9}, {2, 9}, {1, 30}}}),
     [](const ::testing::TestParamInfo<PlacingCase>& caseInfo) { return std::string(caseInfo.param.what); });
 
+TEST(PlacingTest, PlaceWithoutANameRanksBelowLikeAnyEmptyPlace) {
+  HofTable table;
+  table.At(1, 1) = MakeEntry("Fenna", 5, 20);
+  table.At(1, 2) = MakeEntry("Gert", 3, 11);
+  table.At(1, 3).Level = 128;  // an empty place whose level byte was damaged
+  table.At(1, 3).Moves = 99;
+  EXPECT_EQ(PlaceHofEntry(table, 1, MakeEntry("Hidde", 1, 50)), 3) << "no hidden rank above the new winner";
+  EXPECT_EQ(table.At(1, 4).Level, 128);
+  EXPECT_TRUE(table.At(1, 4).Empty());
+}
+
 TEST(PlacingTest, PageOutOfRangeChangesNothing) {
   HofTable table = SampleTable();
   const std::vector<uint8_t> before = FileBytes(table);

@@ -23,6 +23,7 @@
 #include "halloffame/hof_placing.h"
 #include "hof_fakes.h"
 #include "hof_process_winners.h"
+#include "hof_programs.h"
 #include "hof_samples.h"
 
 namespace koldrix::testing {
@@ -33,23 +34,9 @@ namespace fs = std::filesystem;
 constexpr int kDefaultKills = 50;
 
 pid_t StartHelper(const std::vector<std::string>& arguments, int stdoutFd = -1) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
-  std::vector<char*> argv;
-  std::string program = KOLDRIX_HOF_SAVE_HELPER;
-  argv.push_back(program.data());
-  std::vector<std::string> copies = arguments;
-  for (std::string& argument : copies) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  execv(argv[0], argv.data());
-  _exit(127);
-}
-
-int ExitStatus(pid_t child) {
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  std::vector<std::string> argv{KOLDRIX_HOF_SAVE_HELPER};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return StartProgram(argv, stdoutFd);
 }
 
 // The file as a table, or nothing when it is not a whole valid hall of fame.

@@ -8,8 +8,12 @@
 //   koldrix_hof_save_helper loop DIRECTORY FIRST COUNT
 //     after the load writes one byte to standard output, then saves LoopWinner(FIRST),
 //     LoopWinner(FIRST + 1), ... (COUNT of them, or until killed when COUNT is 0).
+//   koldrix_hof_save_helper play DIRECTORY NAME...
+//     a player's run: loads, writes "page 0: " and the names that page shows, then
+//     for each NAME writes "save NAME" and saves it on page 0 (level 5, 20 moves).
+//     Every message shown is written as "message: TEXT" when it comes.
 //
-// Exit status 0 when every load and save went without a message.
+// Exit status 0 when every load and save went without a message (play: always 0).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -41,9 +45,11 @@ class CountingMessages final : public HofMessageSink {
  public:
   void ShowMessage(std::string_view text) override {
     ++count;
-    fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
+    fprintf(out, "message: %.*s\n", static_cast<int>(text.size()), text.data());
+    fflush(out);
   }
   int count = 0;
+  FILE* out = stderr;
 };
 
 // Appends the save's line to the log once the save holds the lock.
@@ -70,7 +76,8 @@ struct Helper {
   SystemTickClock clock;
   HallOfFame hof{game, calendar, messages, clock};
 
-  explicit Helper(const char* directory) {
+  explicit Helper(const char* directory, FILE* messageOut = stderr) {
+    messages.out = messageOut;
     hof.PrepareHof(directory);
     hof.LoadHof();
   }
@@ -117,6 +124,22 @@ int Loop(const char* directory, int first, int count) {
   return 0;
 }
 
+int Play(const char* directory, char** names, int count) {
+  Helper helper(directory, stdout);
+  printf("page 0:");
+  for (int rank = 1; rank <= kHofRanks; ++rank) {
+    const HofEntry& entry = helper.hof.HofTable.At(0, rank);
+    if (!entry.Empty()) printf(" %.*s", static_cast<int>(entry.Name.View().size()), entry.Name.View().data());
+  }
+  printf("\n");
+  for (int i = 0; i < count; ++i) {
+    printf("save %s\n", names[i]);
+    fflush(stdout);
+    helper.Save(0, names[i], 5, 20);
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace koldrix::testing
 
@@ -126,6 +149,8 @@ int main(int argc, char** argv) {
     return Race(argv[2], argv[3], static_cast<unsigned>(atoi(argv[4])), atoi(argv[5]), argv[6]);
   }
   if (argc == 5 && strcmp(argv[1], "loop") == 0) return Loop(argv[2], atoi(argv[3]), atoi(argv[4]));
-  fprintf(stderr, "usage: %s race DIRECTORY TAG SEED COUNT LOG | loop DIRECTORY FIRST COUNT\n", argv[0]);
+  if (argc >= 3 && strcmp(argv[1], "play") == 0) return Play(argv[2], argv + 3, argc - 3);
+  fprintf(stderr, "usage: %s race DIRECTORY TAG SEED COUNT LOG | loop DIRECTORY FIRST COUNT | play DIRECTORY NAME...\n",
+          argv[0]);
   return 2;
 }

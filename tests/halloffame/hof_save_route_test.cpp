@@ -4,9 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -14,11 +12,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "halloffame/hof_placing.h"
 #include "hof_file_fixture.h"
+#include "hof_programs.h"
 
 namespace koldrix::testing {
 namespace {
@@ -42,7 +42,7 @@ class HofSaveRouteTest : public HofFileFixture {
   FaultingSaveProbe faults;
 };
 
-enum class Start { Short, Missing };
+enum class Start { Short, Whole, Missing };
 
 struct RouteCase {
   const char* what;
@@ -58,6 +58,7 @@ class HofFailingRouteTest : public HofSaveRouteTest, public ::testing::WithParam
 TEST_P(HofFailingRouteTest, EverySaveReachesTheFileWithoutAMessage) {
   const RouteCase& c = GetParam();
   if (c.start == Start::Short) WriteBytes(file, ShortFile());
+  if (c.start == Start::Whole) WriteBytes(file, FileBytes(SampleTable()));
   const ino_t before = Inode(file);
   faults.faults = c.faults;
   probe = &faults;
@@ -80,6 +81,7 @@ TEST_P(HofFailingRouteTest, EverySaveReachesTheFileWithoutAMessage) {
   }
   EXPECT_TRUE(hof->HofSavable);
   EXPECT_EQ(hof->HofTable.At(2, 2).Name.View(), "Pien");
+  EXPECT_FALSE(c.start == Start::Whole && faults.Saw(Step::Truncate)) << "a file of the right size is not cut";
   EXPECT_EQ(Listing(), std::vector<std::string>{"dropwell.hof"}) << "no temporary left";
 }
 
@@ -93,6 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"QuotaWhileWriting", Start::Short, {{Step::WriteTemporary, EDQUOT}}, true},
         RouteCase{"FlushFails", Start::Short, {{Step::SyncTemporary, EIO}}, true},
         RouteCase{"OwnerCannotBeKept", Start::Short, {{Step::KeepIdentity, EPERM}}, true},
+        // File systems without owners and modes (vfat): no mode for the temporary, and
+        // no size may be changed; a file of the right size needs no change of size.
+        RouteCase{"NoModesNoSizeChanges",
+                  Start::Whole,
+                  {{Step::KeepIdentity, ENOSYS}, {Step::Truncate, EPERM}},
+                  true},
+        RouteCase{"ModeRefused", Start::Whole, {{Step::KeepIdentity, EPERM}}, true},
         RouteCase{"NoRoomForTheName", Start::Short, {{Step::LinkTemporary, ENOSPC}}, true},
         RouteCase{"StickyFolderRefusesRename", Start::Short, {{Step::Rename, EPERM}}, true},
         RouteCase{"BindMountedFile", Start::Short, {{Step::Rename, EBUSY}}, true},
@@ -111,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"MissingFileNoUnnamedTemporaries", Start::Missing, {{Step::CreateTemporary, EOPNOTSUPP}}, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
-TEST_F(HofSaveRouteTest, OnlyAFailedInPlaceWriteIsReported) {
+TEST_F(HofSaveRouteTest, OnlyAFailedInPlaceWriteIsReportedAndTheNextSaveTriesAgain) {
   const std::vector<uint8_t> sample = FileBytes(SampleTable());
   WriteBytes(file, sample);
   probe = &faults;
@@ -120,11 +129,28 @@ TEST_F(HofSaveRouteTest, OnlyAFailedInPlaceWriteIsReported) {
   faults.Fail(Step::WriteInPlace, ENOSPC);
   AddWinner(0, "Sem", 8, 9);
   EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)});
-  EXPECT_FALSE(hof->HofSavable);
+  EXPECT_TRUE(hof->HofSavable);
   EXPECT_EQ(hof->HofTable.At(0, 1).Name.View(), "Sem") << "the winner stays shown";
   EXPECT_EQ(ReadBytes(file), sample);
   EXPECT_EQ(Listing(), std::vector<std::string>{"dropwell.hof"});
 
+  faults.faults.clear();
+  AddWinner(0, "Siem", 8, 10);
+  EXPECT_EQ(messages.shown.size(), 1u) << "space again: the next save comes through";
+  ExpectFileHoldsTheTable(file);
+  EXPECT_EQ(hof->HofTable.At(0, 2).Name.View(), "Siem");
+
+  std::vector<uint8_t> longer = ShortFile();
+  longer.resize(3 * kHofFileSize, 0x5A);
+  WriteBytes(file, longer);
+  faults.Fail(Step::CreateTemporary, ENOSPC);
+  faults.Fail(Step::Truncate, EPERM);
+  AddWinner(0, "Sjors", 8, 11);
+  EXPECT_EQ(messages.shown.size(), 2u) << "a file that keeps a wrong size is a failed save";
+
+  faults.faults.clear();
+  faults.Fail(Step::CreateTemporary, ENOSPC);
+  faults.Fail(Step::WriteInPlace, ENOSPC);
   WriteBytes(file, ShortFile());
   Load();
   EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)}) << "the reset save fails too";
@@ -204,17 +230,37 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
-TEST_F(HofSaveRouteTest, LinkIntoAMissingFolderStaysAndIsReported) {
+TEST_F(HofSaveRouteTest, LinkIntoAMissingFolderStaysAndIsReportedUntilTheFolderIsThere) {
   fs::create_symlink("unmounted/drive/koldrix.hof", file);
   Load();
   EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)});
-  EXPECT_FALSE(hof->HofSavable);
   AddWinner(1, "Vera", 2, 30);
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 2u) << "every failed save says so";
   EXPECT_EQ(hof->HofTable.At(1, 1).Name.View(), "Vera");
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
   EXPECT_EQ(fs::read_symlink(file), "unmounted/drive/koldrix.hof");
   EXPECT_EQ(Listing(), std::vector<std::string>{"dropwell.hof"});
+
+  fs::create_directories(dir.Path() / "unmounted/drive");  // the drive is mounted
+  AddWinner(1, "Wim", 2, 31);
+  EXPECT_EQ(messages.shown.size(), 2u);
+  ExpectFileHoldsTheTable(dir.Path() / "unmounted/drive/koldrix.hof");
+  EXPECT_EQ(hof->HofTable.At(1, 2).Name.View(), "Wim");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+}
+
+TEST_F(HofSaveRouteTest, FailedCreateLeavesNoFileAndTheNextSaveMakesIt) {
+  probe = &faults;
+  faults.Fail(Step::CreateTemporary, ENOSPC);
+  faults.Fail(Step::WriteInPlace, ENOSPC);
+  Load();
+  EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)});
+  EXPECT_TRUE(Listing().empty()) << "no empty file is left";
+
+  faults.faults.clear();
+  AddWinner(2, "Xaviera", 5, 25);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  ExpectFileHoldsTheTable(file);
 }
 
 // What makes a file this one and no other, besides its bytes.
@@ -397,44 +443,63 @@ TEST_F(HofSaveRouteTest, OnlyTemporariesThatNobodyHoldsAreRemoved) {
   ExpectFileHoldsTheTable(file);
 }
 
-// A real full file system: a tiny memory file system mounted in a mount namespace of
-// a child process, where that is permitted.
-TEST_F(HofSaveRouteTest, FullFileSystemResetsAShortFileInPlace) {
-  constexpr int kMountRefused = 77;
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("koldrix-full", dir.Path().c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
-      _exit(kMountRefused);
-    }
-    WriteBytes(file, ShortFile());
-    const int filler = open((dir.Path() / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+// A real full file system: a tiny memory file system in a mount namespace of a child
+// process, where that is permitted. The child runs `prepare`, fills the file system up
+// to its last byte with the file "filler", then runs `body`, whose result is its exit
+// status (0 when all went as it should).
+constexpr int kNotFull = 10;
+
+int InFullFileSystem(const fs::path& folder, const std::function<void()>& prepare, const std::function<int()>& body) {
+  return InPrivateMount(folder, "size=64k,mode=0700", [&] {
+    prepare();
+    const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     const std::vector<char> block(4096, 'x');
     while (write(filler, block.data(), block.size()) > 0) {
     }
     while (write(filler, block.data(), 1) > 0) {
     }
     close(filler);
-    const int probeFile = open((dir.Path() / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (write(probeFile, block.data(), 1) > 0 || errno != ENOSPC) _exit(10);  // not full after all
+    const int probeFile = open((folder / "probe").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (write(probeFile, block.data(), 1) > 0 || errno != ENOSPC) return kNotFull;
     close(probeFile);
-    unlink((dir.Path() / "probe").c_str());
+    unlink((folder / "probe").c_str());
+    return body();
+  });
+}
 
+TEST_F(HofSaveRouteTest, FullFileSystemResetsAShortFileInPlace) {
+  const int result = InFullFileSystem(dir.Path(), [&] { WriteBytes(file, ShortFile()); }, [&] {
     Load();
-    if (!messages.shown.empty()) _exit(11);
-    if (ReadBytes(file) != FileBytes(hof->HofTable) || fs::file_size(file) != kHofFileSize) _exit(12);
+    if (!messages.shown.empty()) return 11;
+    if (ReadBytes(file) != FileBytes(hof->HofTable) || fs::file_size(file) != kHofFileSize) return 12;
     AddWinner(6, "Ada", 7, 13);
-    if (!messages.shown.empty() || ReadBytes(file) != FileBytes(hof->HofTable)) _exit(13);
-    if (hof->HofTable.At(6, 1).Name.View() != "Ada") _exit(14);
-    if (Listing() != std::vector<std::string>{"dropwell.hof", "filler"}) _exit(15);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kMountRefused) GTEST_SKIP() << "mounting a file system is not permitted here";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: not full, 11: a message, 12: load, 13: save, 14: table, 15: leftovers";
+    if (!messages.shown.empty() || ReadBytes(file) != FileBytes(hof->HofTable)) return 13;
+    if (hof->HofTable.At(6, 1).Name.View() != "Ada") return 14;
+    if (Listing() != std::vector<std::string>{"dropwell.hof", "filler"}) return 15;
+    return 0;
+  });
+  if (result == kMountRefused) GTEST_SKIP() << "mounting a file system is not permitted here";
+  EXPECT_EQ(result, 0) << "10: not full, 11: a message, 12: load, 13: save, 14: table, 15: leftovers";
+}
+
+TEST_F(HofSaveRouteTest, FullFileSystemLeavesNoEmptyFileAndTheSaveAfterSpaceCameMakesIt) {
+  const int result = InFullFileSystem(dir.Path(), [] {}, [&] {
+    Load();
+    if (messages.shown != std::vector<std::string>{std::string(kHofWriteFailure)}) return 11;
+    if (Listing() != std::vector<std::string>{"filler"}) return 12;
+    AddWinner(6, "Bo", 7, 13);
+    if (messages.shown.size() != 2) return 13;
+    if (Listing() != std::vector<std::string>{"filler"}) return 14;
+    fs::remove(dir.Path() / "filler");
+    AddWinner(6, "Cato", 7, 14);
+    if (messages.shown.size() != 2) return 15;
+    if (ReadBytes(file) != FileBytes(hof->HofTable)) return 16;
+    if (hof->HofTable.At(6, 1).Name.View() != "Bo" || hof->HofTable.At(6, 2).Name.View() != "Cato") return 17;
+    return 0;
+  });
+  if (result == kMountRefused) GTEST_SKIP() << "mounting a file system is not permitted here";
+  EXPECT_EQ(result, 0) << "10: not full, 11: load's message, 12/14: a file was left, 13: no message, "
+                          "15: the save with space failed, 16: the file, 17: a winner lost";
 }
 
 }  // namespace

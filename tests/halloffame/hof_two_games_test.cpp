@@ -93,7 +93,7 @@ void PrintTo(const PatienceCase& c, std::ostream* out) { *out << c.what; }
 
 class HofLockPatienceTest : public HofTwoGamesTest, public ::testing::WithParamInterface<PatienceCase> {};
 
-TEST_P(HofLockPatienceTest, SaveGivesUpOnALockThatNeverComes) {
+TEST_P(HofLockPatienceTest, SaveGivesUpOnALockThatNeverComesAndTheNextSaveTriesAgain) {
   const std::vector<uint8_t> sample = FileBytes(SampleTable());
   WriteBytes(file, sample);
   Load();
@@ -102,9 +102,19 @@ TEST_P(HofLockPatienceTest, SaveGivesUpOnALockThatNeverComes) {
   OtherGamesLock other(file);
   AddWinner(1, "Cor", 3, 21);
   EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kHofWriteFailure)});
-  EXPECT_FALSE(hof->HofSavable);
   EXPECT_EQ(hof->HofTable.At(1, 1).Name.View(), "Cor") << "the winner stays shown";
   EXPECT_EQ(ReadBytes(file), sample) << "the other game's file is untouched";
+  AddWinner(1, "Dewi", 3, 20);
+  EXPECT_EQ(messages.shown.size(), 2u) << "the second failure says so too";
+  EXPECT_EQ(ReadBytes(file), sample);
+
+  other.Release();
+  AddWinner(1, "Evi", 3, 19);
+  EXPECT_EQ(messages.shown.size(), 2u) << "the lock came: no message";
+  EXPECT_EQ(ReadBytes(file), FileBytes(hof->HofTable));
+  for (const auto& [rank, name] : {std::pair{1, "Evi"}, std::pair{2, "Dewi"}, std::pair{3, "Cor"}}) {
+    EXPECT_EQ(hof->HofTable.At(1, rank).Name.View(), name) << "no winner of the run is lost";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, HofLockPatienceTest,
