@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "halloffame/hof_table_drawing.h"
-#include "halloffame/hof_window_look.h"
+#include "halloffame/table_drawing.h"
+#include "halloffame/window_look.h"
 #include "halloffame/tform4.h"
-#include "hof_fakes.h"
-#include "hof_samples.h"
+#include "fakes.h"
+#include "samples.h"
 #include "widgets/palette.h"
 
 namespace koldrix::testing {
