@@ -57,6 +57,8 @@ class HallOfFame final : private ContentComposer {
   koldrix::HofTable HofTable;
   std::filesystem::path HofPath;
   bool HofLoadPending = false;
+  // Whether the file may be written: from the load on, unless the load could not read
+  // it. Failed saves leave it as it is.
   bool HofSavable = false;
   // How long a save waits for the lock, and a probe for tests; the clock is the one given.
   koldrix::SaveHold SaveHold;
