@@ -1,11 +1,8 @@
 // The hall of fame on real file systems unlike the usual one: a vfat image through
 // FUSE, which knows no owners or modes and refuses to change a file's size, a file
 // system mounted read-only, and a full one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
