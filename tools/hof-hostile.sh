@@ -21,7 +21,7 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 player=65534
 
-bash tools/install-deps.sh at-spi2-core python3-pyatspi dbus-x11
+bash tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLDRIX_TESTS=ON > /dev/null
 cmake --build build -j "$(nproc)" --target koldrix koldrix_hof_save_helper > /dev/null
 
@@ -44,7 +44,7 @@ trap cleanup EXIT
 # The player runs copies that it may read, whoever owns the build.
 mkdir -m 755 "$work/bin"
 install -m 755 build/koldrix build/koldrix_hof_save_helper "$work/bin/"
-install -m 644 tools/hof_hostile.py tools/ping_probe.py tools/board_rules.py "$work/bin/"
+install -m 644 tools/hof_hostile.py tools/ping_probe.py tools/board_rules.py tools/a11y_tree.py "$work/bin/"
 runtime="$work/runtime"
 mkdir -m 700 "$runtime"
 chown "$player:$player" "$runtime"

@@ -39,11 +39,11 @@ def read_messages():
     """As the player: every tenth of a second, looks for a message box of the game on
     the accessibility bus. Writes "message TEXT" for each box and presses its OK, and
     "idle T" after each look that found none (T: when the look began, on the monotonic
-    clock that all processes share): a look that waits is a game that holds its thread."""
+    clock that all processes share)."""
     import pyatspi
+    from a11y_tree import application, children, find, find_all, press
     from gi.repository import GLib
 
-    desktop = pyatspi.Registry.getDesktop(0)
     answered = set()
     while True:
         while GLib.MainContext.default().iteration(False):
@@ -51,36 +51,27 @@ def read_messages():
         began = time.monotonic()
         showing = False
         try:
-            for app in desktop:
-                app.clear_cache()
-                windows = list(app)
-                if windows:  # a question that no cache answers: it waits while the game holds its thread
-                    windows[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                for window in windows:
-                    if window.getRoleName() != "alert" or not window.getState().contains(pyatspi.STATE_SHOWING):
-                        continue
-                    showing = True
-                    if window.path in answered:
-                        continue
-                    answered.add(window.path)
-                    texts = [child.name for child in window if child.getRoleName() == "label" and child.name]
-                    print("message " + " / ".join(texts), flush=True)
-                    press_ok(window, pyatspi)
+            app = application()
+            if app is not None:
+                app.clear_cache()  # its windows as they are now
+            windows = children(app) if app is not None else []
+            if windows:  # a question that no cache answers: the game is there to answer it
+                windows[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            for window in windows:
+                if window.getRoleName() != "alert" or not window.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                showing = True
+                if window.path in answered:
+                    continue
+                answered.add(window.path)
+                texts = [label.name for label in find_all(window, "label") if label.name]
+                print("message " + " / ".join(texts), flush=True)
+                press(find(window, "push button", "OK"))
         except Exception:  # a window or the game went while it was read
             continue
         if not showing:
             print(f"idle {began:.3f}", flush=True)
         time.sleep(0.1)
-
-
-def press_ok(window, pyatspi):
-    for panel in window:
-        for button in panel:
-            if button.getRoleName() == "push button":
-                action = button.queryAction()
-                names = [action.getName(i).lower() for i in range(action.nActions)]
-                action.doAction(names.index("press") if "press" in names else 0)
-                return
 
 
 # --- the cases -------------------------------------------------------------------

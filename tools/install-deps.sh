@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
   # the hall of fame on a vfat image through FUSE, and as another user (setpriv)
   dosfstools fusefat util-linux
+  dbus-daemon at-spi2-core python3-gi python3-pyatspi orca
   dpkg-dev file desktop-file-utils appstream time man-db procps valgrind
   "$@"
 )

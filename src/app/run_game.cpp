@@ -11,6 +11,7 @@
 #include "platform/hold_gate.h"
 #include "platform/keep_alive_clock.h"
 #include "platform/qt_environment.h"
+#include "widgets/screen_reader_watch.h"
 
 namespace koldrix {
 
@@ -26,6 +27,9 @@ int RunGame(char* program_name, const std::function<void(QWidget&)>& on_shown) {
   // the windows keep answering the window system.
   SystemTickClock systemClock;
   KeepAliveClock clock(systemClock, PumpWindowSystem);
+  ScreenReaderWatch readers([&clock](bool listening) {
+    clock.SetInterval(listening ? kKeepAliveIntervalForReaders : kKeepAliveInterval);
+  });
 
   TForm1 Form1(&clock);
   Taboutform aboutform(&Form1);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "halloffame/accessible.h"
 #include "halloffame/latin1_text.h"
 #include "halloffame/table_drawing.h"
 #include "halloffame/window_look.h"
@@ -50,6 +51,7 @@ TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calend
   SetColour(this, QPalette::WindowText, palette::kBlue);
   SetColour(this, QPalette::ButtonText, palette::kBlue);
   CreateControls();
+  MakeHofAccessible(*this);
   FormCreate();
 }
 
@@ -142,6 +144,7 @@ void TForm4::BitBtn1Click() {
   DrawRowBands();
   DrawEntries();
   LockNameField();
+  SpeakNameAdded(*this, name);
   game_.SetFameMark(FameCode::Barred);
   // The winner sees the row, the barred field and the crossed-out G before the save
   // holds the thread, which on slow storage takes a while.
@@ -211,12 +214,14 @@ void TForm4::DrawRowBands() {
 void TForm4::DrawEntries() {
   koldrix::DrawEntries(PaintBox2.Canvas, hof_.HofTable, PageShown());
   ShowPaintBox2();
+  HofPageShown(*this);
 }
 
 void TForm4::ChangePage(int step) {
   SetPageShown(PageShown() + step);
   DrawRowBands();
   DrawEntries();
+  SpeakHofPage(*this);
 }
 
 void TForm4::SetPageShown(int page) {

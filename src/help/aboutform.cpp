@@ -7,6 +7,7 @@
 
 #include "help/help_design_data.h"
 #include "platform/fonts.h"
+#include "widgets/accessible_window.h"
 #include "widgets/control_focus.h"
 #include "widgets/palette.h"
 #include "widgets/place.h"
@@ -63,6 +64,10 @@ Taboutform::Taboutform(QWidget* form1)
   setFont(MakeSmoothFont(kWindowFont));
   PlaceControls();
   LoadDesignData();
+  // The hidden list only stores the text; the text box shows it.
+  MakeWindowAccessible(this, QAccessible::Window, {ListBox1});
+  Memo1->setAccessibleName(windowTitle());
+  readers_ = std::make_unique<ScreenReaderWatch>([this](bool listening) { ReadLineByLine(listening); });
   FormCreate();
 }
 
@@ -81,6 +86,13 @@ void Taboutform::PlaceControls() {
   ListBox1->hide();
 
   setTabOrder(Memo1, ListBox1);
+}
+
+// A screen reader reads the text box line by line where its caret stands, which the
+// arrow keys then move; without one, they scroll the text as they always have.
+void Taboutform::ReadLineByLine(bool on) {
+  Memo1->setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                    : Qt::TextSelectableByMouse);
 }
 
 void Taboutform::LoadDesignData() {

@@ -4,8 +4,10 @@
 // first activated. While the window is shown the main window is disabled.
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "help/help_unscrambling.h"
+#include "widgets/screen_reader_watch.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -33,6 +35,9 @@ class Taboutform : public QWidget {
 
   const HelpUnscrambling& Unscrambling() const { return unscrambling_; }
 
+  // While a screen reader listens, the text box has a caret for it to read by.
+  void ReadLineByLine(bool on);
+
   QPlainTextEdit* const Memo1;
   QListWidget* const ListBox1;
 
@@ -47,6 +52,7 @@ class Taboutform : public QWidget {
 
   QPointer<QWidget> form1_;
   HelpUnscrambling unscrambling_;
+  std::unique_ptr<ScreenReaderWatch> readers_;
 };
 
 }  // namespace koldrix

@@ -9,6 +9,11 @@ namespace koldrix {
 ArrowButton::ArrowButton(QWidget* parent, ArrowDirection direction, int tag) : QPushButton(parent), Tag(tag) {
   setIcon(ArrowIcon(direction));
   setIconSize(QSize(kArrowWidth, kArrowHeight));
+  connect(this, &QAbstractButton::clicked, this, [this] {
+    if (releasing_) return;  // the mouse's click, reported by its press and release
+    if (OnMouseDown) OnMouseDown(Tag);
+    if (OnMouseUp) OnMouseUp(Tag);
+  });
 }
 
 void ArrowButton::mousePressEvent(QMouseEvent* event) {
@@ -18,7 +23,9 @@ void ArrowButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void ArrowButton::mouseReleaseEvent(QMouseEvent* event) {
+  releasing_ = true;
   QPushButton::mouseReleaseEvent(event);
+  releasing_ = false;
   if (OnMouseUp) OnMouseUp(Tag);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A level or strategy arrow: a push button with a red triangle that carries its role
 // in Tag. It reports a press of any mouse button (the right one too), the release,
-// and every character key it receives while it has the focus.
+// and every character key it receives while it has the focus. A click that comes
+// from no mouse (a screen reader's press) is reported as a press and its release.
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -28,6 +29,9 @@ class ArrowButton final : public QPushButton {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool releasing_ = false;
 };
 
 }  // namespace koldrix

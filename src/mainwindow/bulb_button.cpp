@@ -19,6 +19,9 @@ BulbButton::BulbButton(QWidget* parent) : QToolButton(parent) {
   // The style lays out text beside an icon only when the button has one; the
   // picture for the state replaces it when painting.
   setIcon(Picture(BulbImage::Up));
+  connect(this, &QAbstractButton::toggled, this, [this] {
+    if (!releasing_ && OnMouseUp) OnMouseUp();
+  });
 }
 
 BulbImage BulbButton::ShownImage() const {
@@ -36,7 +39,9 @@ void BulbButton::paintEvent(QPaintEvent*) {
 }
 
 void BulbButton::mouseReleaseEvent(QMouseEvent* event) {
+  releasing_ = true;
   QToolButton::mouseReleaseEvent(event);  // toggles when released over the button
+  releasing_ = false;
   if (OnMouseUp) OnMouseUp();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The analysis button: a toggle that each click puts down or up, showing one of its
 // four bulb pictures beside its caption (up, disabled, pressed while the mouse
-// holds it, down). It reports the release of the mouse button after the toggle.
+// holds it, down). It reports the release of the mouse button after the toggle, and
+// a toggle that comes from no mouse (a screen reader's action) as such a release.
 #include <QIcon>
 #include <QToolButton>
 #include <array>
@@ -29,6 +30,7 @@ class BulbButton final : public QToolButton {
 
  private:
   std::array<QIcon, 4> pictures_;
+  bool releasing_ = false;
 };
 
 }  // namespace koldrix

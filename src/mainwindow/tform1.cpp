@@ -50,6 +50,7 @@ TForm1::TForm1(TickClock* clock, SoundService* sounds)
   setWindowIcon(QIcon(PictureAsPixmap(DrawWindowIcon())));
   CreateControls();
   ConnectControls();
+  MakeAccessible();
   CentreOnScreen();
   FormCreate();
 }
@@ -160,17 +161,32 @@ bool TForm1::FormKeyPress(char32_t key) { return game_.FormKeyPress(key); }
 void TForm1::spelMouseMove(int x, int y) { game_.spelMouseMove(CellAtPoint(x, y)); }
 void TForm1::spelClick() { game_.spelClick(); }
 void TForm1::startBtnClick() { game_.startBtnClick(); }
-void TForm1::Timer1Timer() { game_.Timer1Timer(); }
-void TForm1::Timer2Timer() { game_.Timer2Timer(); }
+// What was gathered for speech while a pause was armed goes out once the game rests.
+void TForm1::Timer1Timer() {
+  game_.Timer1Timer();
+  if (speech_.Pending()) SpeakSoon();
+}
+void TForm1::Timer2Timer() {
+  Stepping([this] { game_.Timer2Timer(); });
+}
 void TForm1::TerugBtnClick() { game_.TerugBtnClick(); }
-void TForm1::UpDownProc(int tag) { game_.UpDownProc(tag); }
+void TForm1::UpDownProc(int tag) {
+  Stepping([this, tag] { game_.UpDownProc(tag); });
+}
 void TForm1::ResetTimer2() { game_.ResetTimer2(); }
-void TForm1::UpDownKeyPress(int tag) { game_.UpDownKeyPress(tag); }
+void TForm1::UpDownKeyPress(int tag) {
+  Stepping([this, tag] { game_.UpDownKeyPress(tag); });
+}
 
 void TForm1::AnalyseBtnMouseUp() {
   const bool down = AnalyseBtn->isChecked();
+  const bool shown = AnalysisLabels[1] != nullptr && !AnalysisLabels[1]->isHidden();
   for (TInfo* label : AnalysisLabels) {
     if (label != nullptr) label->setVisible(down);
+  }
+  if (down != shown) {
+    speech_.AnalysisShown(down);
+    SpeakSoon();
   }
 }
 

@@ -18,6 +18,7 @@
 #include "mainwindow/bulb_button.h"
 #include "mainwindow/cell_pictures.h"
 #include "mainwindow/fame_picture.h"
+#include "mainwindow/game_speech.h"
 #include "mainwindow/surface_paint_box.h"
 #include "mainwindow/tinfo.h"
 #include "platform/beep.h"
@@ -146,8 +147,38 @@ class TForm1 final : public QWidget, public GameWindow {
   void CentreOnScreen();
   QWidget* Control(GameControl control) const;
 
+  // --- For screen readers (tform1_accessible.cpp) ---
+  void MakeAccessible();
+  CellPicture Shown(int column, int row) const;
+  // What DrawBoard, DrawCell and RevealCell have put in a cell: speech and the cells'
+  // names follow it.
+  void CellShown(int column, int row, CellPicture picture);
+  void BoardShown();
+  void TellCellChanged(int column, int row);
+  void NameSettings();
+  void SettingStepped(GameControl control);
+  void FameShown(FameCode mark);
+  // The gathered speech goes out once the game rests or the message line has changed.
+  void SpeakSoon();
+  void SpeakIfDue();
+  // Runs a handler of the player stepping a setting: the displays' changes are spoken.
+  template <typename Handler>
+  void Stepping(Handler handler);
+
   Game game_;
   RecordCells cells_;
+  std::array<std::array<CellPicture, kBoardRows + 1>, kBoardColumns + 1> shown_{};
+  FameCode fameShown_ = FameCode::Open;
+  GameSpeech speech_;
+  bool speakPosted_ = false;
+  bool stepping_ = false;
 };
+
+template <typename Handler>
+void TForm1::Stepping(Handler handler) {
+  stepping_ = true;
+  handler();
+  stepping_ = false;
+}
 
 }  // namespace koldrix

@@ -2,6 +2,7 @@
 // the board's drawing, the hall-of-fame picture, the beep and the analysis labels.
 #include "mainwindow/board_geometry.h"
 #include "mainwindow/fame_picture.h"
+#include "mainwindow/spoken_texts.h"
 #include "mainwindow/tform1.h"
 #include "platform/beep.h"
 #include "widgets/control_focus.h"
@@ -40,6 +41,11 @@ void TForm1::SetText(GameControl control, std::string_view text) {
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(FromUtf8(text));
   }
+  if (control == GameControl::msg) {
+    speech_.MessageShown(text);
+    SpeakSoon();
+  }
+  if (control == GameControl::level || control == GameControl::StaticText4) NameSettings();
 }
 
 void TForm1::SetHint(GameControl control, std::string_view text) {
@@ -48,6 +54,11 @@ void TForm1::SetHint(GameControl control, std::string_view text) {
     arrow->Hint = FromUtf8(text);  // kept, not shown
   } else if (widget != nullptr) {
     widget->setToolTip(FromUtf8(text));
+  }
+  // The hint follows the number whenever a setting changes.
+  if (control == GameControl::level || control == GameControl::StaticText4) {
+    NameSettings();
+    if (stepping_) SettingStepped(control);
   }
 }
 
@@ -71,28 +82,38 @@ bool TForm1::AnalyseBtnDown() const { return AnalyseBtn->isChecked(); }
 void TForm1::DrawBoard() {
   boardDrawing_.DrawBoard(cells_);
   spel->Present();
+  BoardShown();
 }
 
 void TForm1::DrawCell(int column, int row, CellPicture picture) {
   boardDrawing_.DrawCell(column, row, picture);
   spel->Present(CellRect(column, row));
+  CellShown(column, row, picture);
 }
 
 // Each pixel row is shown at once, while the reveal holds the thread.
 void TForm1::RevealCell(int column, int row, CellPicture picture) {
+  CellShown(column, row, picture);
   const QRect cell = CellRect(column, row);
   spelCanvas_.SetPresent([this, cell] { spel->Present(cell); });
   boardDrawing_.RevealCell(column, row, picture);
   spelCanvas_.SetPresent(nullptr);
 }
 
-void TForm1::DrawFameButton(FameCode mark) { famebtn->setIcon(PictureIcon(DrawFamePicture(mark))); }
+void TForm1::DrawFameButton(FameCode mark) {
+  famebtn->setIcon(PictureIcon(DrawFamePicture(mark)));
+  FameShown(mark);
+}
 
 void TForm1::Beep() { koldrix::Beep(sounds_); }
 
 void TForm1::SetAnalysisText(int column, std::string_view text) {
   if (column < 1 || column > Game::kColumns || AnalysisLabels[column] == nullptr) return;
-  AnalysisLabels[column]->setText(FromUtf8(text));
+  TInfo* label = AnalysisLabels[column];
+  label->setText(FromUtf8(text));
+  // Each change of a name is news to a screen reader: the labels are blanked every turn.
+  const QString name = QString::fromStdString(SpokenAnalysis(column, text));
+  if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
 void TForm1::SetAnalysisColour(int column, Rgb colour) {

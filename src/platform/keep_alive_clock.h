@@ -15,6 +15,10 @@ namespace koldrix {
 // plus the time of one pump; desktops wait seconds before they call a window
 // "not responding".
 inline constexpr uint32_t kKeepAliveInterval = 40;
+// While a screen reader listens: it asks the window many questions for each thing it
+// speaks, and each waits for a pump, so that "computer zoekt" would come after the
+// computer's move.
+inline constexpr uint32_t kKeepAliveIntervalForReaders = 5;
 
 class KeepAliveClock final : public TickClock {
  public:
@@ -22,6 +26,7 @@ class KeepAliveClock final : public TickClock {
 
   uint32_t TickCount() override { return time_.TickCount(); }
   void KeepAlive() override;
+  void SetInterval(uint32_t interval) { interval_ = interval; }
 
  private:
   TickClock& time_;

@@ -73,7 +73,7 @@ class HofPlayerTest : public ::testing::TestWithParam<PlayerCase> {
     ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
   }
 
-  // The player's run: its transcript (see hof_save_helper.cpp).
+  // The player's run: its transcript (see save_helper.cpp).
   std::string Play(const std::vector<std::string>& names) const {
     std::vector<std::string> argv;
     if (root) argv = {"setpriv", "--reuid=" + std::to_string(kPlayer), "--regid=" + std::to_string(kPlayer), "--clear-groups"};

@@ -62,5 +62,23 @@ TEST(KeepAliveClock, NeverPumpsInsideItsOwnPump) {
   EXPECT_EQ(pumps, 1);
 }
 
+// A screen reader that starts listening during a hold is answered at its pace from
+// the next pump on, counted from the last one.
+TEST(KeepAliveClock, ANewIntervalTakesOverFromTheLastPump) {
+  FixedTickClock time(0);
+  std::vector<uint32_t> pumped;
+  KeepAliveClock clock(time, [&] { pumped.push_back(time.TickCount()); }, kKeepAliveInterval);
+  for (uint32_t at : {40u, 44u}) {
+    time.Set(at);
+    clock.KeepAlive();
+  }
+  clock.SetInterval(kKeepAliveIntervalForReaders);
+  for (uint32_t at : {44u, 45u, 49u, 50u, 54u, 55u}) {
+    time.Set(at);
+    clock.KeepAlive();
+  }
+  EXPECT_EQ(pumped, (std::vector<uint32_t>{40, 45, 50, 55}));
+}
+
 }  // namespace
 }  // namespace koldrix

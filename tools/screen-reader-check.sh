@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Plays a short game with the keyboard under the Orca screen reader (speech and braille
+# off) on a virtual X display with a private accessibility bus, and prints what Orca
+# would have said (tools/screen_reader_play.py). Exits 77 with the reason when Orca,
+# Xvfb, D-Bus or the accessibility bus is missing.
+#
+#   tools/screen-reader-check.sh [PROGRAM]
+#
+# KOLDRIX_XVFB_DISPLAY chooses the display number; by default Xvfb picks a free one.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+program=${1:-$PWD/build/koldrix}
+workdir=$(mktemp -d)
+trap 'rm -rf "$workdir"' EXIT
+bash tools/accessibility-session.sh --orca "$program" "$workdir" "$PWD/tools/screen_reader_play.py"
