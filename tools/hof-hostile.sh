@@ -4,9 +4,10 @@
 # links to /dev/zero and /dev/full and in a loop; sizes 0, 2879, 2881 and 1 MB, random
 # bytes, one flipped byte; modes 0444, 0200, 0000 and another user's file; a read-only
 # folder, a folder without x, a lock held for ever, a full file system, a read-only
-# mount and vfat through FUSE. For each it prints the messages shown (read from the
-# accessibility bus), the winners shown, whether the file changed, the window-manager
-# pings answered throughout, and the verdict (see tools/hof_hostile.py).
+# mount and vfat through FUSE (skipped, with the reason, where FUSE cannot be used).
+# For each it prints the messages shown (read from the accessibility bus), the winners
+# shown, whether the file changed, the window-manager pings answered throughout, and
+# the verdict (see tools/hof_hostile.py).
 #
 #   tools/hof-hostile.sh [CASE ...]     (CASEs: only the cases whose names contain one)
 #

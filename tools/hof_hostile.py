@@ -20,6 +20,7 @@ import hashlib
 import os
 import random
 import select
+import shutil
 import subprocess
 import sys
 import time
@@ -87,6 +88,10 @@ class Case:
         self.changed = changed  # whether the file (or what is at its place) changed
 
 
+class Skip(Exception):
+    """A case that this machine cannot set up; the message says why."""
+
+
 class World:
     """What the cases share: the player, a valid file to copy, and clean-ups."""
 
@@ -126,6 +131,10 @@ class World:
                     pass
 
     def mount_vfat(self, folder):
+        if not os.access("/dev/fuse", os.R_OK | os.W_OK):
+            raise Skip("/dev/fuse cannot be used here")
+        if shutil.which("fusefat") is None or shutil.which("mkfs.vfat", path="/usr/sbin:/sbin:/usr/bin") is None:
+            raise Skip("mkfs.vfat (dosfstools) or fusefat is not installed")
         image = folder + ".img"
         subprocess.run(["mkfs.vfat", "-C", image, "1024"], check=True, capture_output=True)
         subprocess.run(["fusefat", "-o", "rw+,allow_other", image, folder], check=True, capture_output=True)
@@ -491,7 +500,7 @@ def run(program, helper, work, uid, bus, runtime, wanted):
     print(header, flush=True)
     print("-" * len(header), flush=True)
     chosen = [case for case in cases() if not wanted or any(w in case.name for w in wanted)]
-    failed = 0
+    failed = skipped = 0
     for case in chosen:
         try:
             result = run_case(case, world, program, player, reader, rng)
@@ -500,12 +509,17 @@ def run(program, helper, work, uid, bus, runtime, wanted):
             judged = verdict(case, result)
             line = (f"{case.name:28s} {short(result['load']):12s} {short(result['save']):12s} {rows:8s} "
                     f"{'yes' if result['changed'] else 'no':8s} {f'{answered}/{sent}, {longest:.0f} ms':24s} {judged}")
+        except Skip as reason:
+            skipped += 1
+            print(f"{case.name:28s} skipped: {reason}", flush=True)
+            continue
         except Exception as error:  # one broken case does not stop the walk
             judged = "FAIL"
             line = f"{case.name:28s} FAIL: {error}"
         failed += judged != "ok"
         print(line, flush=True)
-    print(f"{len(chosen) - failed} of {len(chosen)} cases as they should be")
+    print(f"{len(chosen) - failed - skipped} of {len(chosen)} cases as they should be"
+          + (f", {skipped} skipped" if skipped else ""))
     return 1 if failed else 0
 
 
