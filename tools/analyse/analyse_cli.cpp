@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "bench_run.h"
+#include "engine/analysis_label.h"
 #include "engine/engine.h"
-#include "engine/position_record.h"
 
 namespace koldrix {
 namespace {
@@ -137,21 +137,17 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "koldrix-analyse: " << error << '\n';
     return kBadInput;
   }
-  PositionRecord record(position);
-  record.level = static_cast<uint8_t>(options.level);
-  record.strategy = static_cast<uint8_t>(options.strategy);
-  record.analysis = options.analysis;
-
+  const SearchSettings settings{static_cast<uint8_t>(options.level), static_cast<uint8_t>(options.strategy),
+                                options.analysis};
   FixedTickClock clock(static_cast<uint32_t>(options.ticks));
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
-  const SearchReport& report = engine->Analyse();
+  auto engine = std::make_unique<Engine>(clock);
+  const SearchReport report = engine->Search(position, settings);
 
   out << "column " << static_cast<unsigned>(report.Column) << '\n';
   PrintRow(out, "heuristic", report.Heuristic);
   PrintRow(out, "replies", report.Replies);
   out << "labels ";
-  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << report.Labels[c].Text();
+  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << AnalysisLabelFor(report.Replies[c]).Text();
   out << '\n';
   out << "nodes " << report.Nodes << '\n';
   out << "depth " << static_cast<unsigned>(report.Depth) << '\n';

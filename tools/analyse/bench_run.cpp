@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/position_record.h"
 
 namespace koldrix {
 
@@ -28,18 +27,14 @@ const std::vector<std::string>& BenchPositions() {
 
 std::vector<BenchLine> RunBench(int level, bool analysis) {
   std::vector<BenchLine> lines;
-  PositionRecord record;
-  record.level = static_cast<uint8_t>(level);
-  record.analysis = analysis;
+  const SearchSettings settings{static_cast<uint8_t>(level), 0, analysis};
   FixedTickClock clock(0);
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
+  auto engine = std::make_unique<Engine>(clock);
   for (const std::string& moves : BenchPositions()) {
     Position position;
     Position::FromMoves(moves, position);
-    record.SetPosition(position);
     const auto start = std::chrono::steady_clock::now();
-    const SearchReport& report = engine->Analyse();
+    const SearchReport report = engine->Search(position, settings);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     lines.push_back({moves, report.Nodes, elapsed.count()});
   }
