@@ -27,7 +27,7 @@ uint8_t CodeOfClaim(LabelClaim claim) {
 
 LabelProofLimits ReadoutLimits(int level, uint64_t search_nodes) {
   constexpr uint64_t kFloor = uint64_t{1} << 16;
-  return {level, std::max(kFloor, search_nodes >> 9)};
+  return {level, std::max(kFloor, search_nodes >> 10)};
 }
 
 int LabelProof::Fewest(const Position& after, EngineCode side, int from, int to) {

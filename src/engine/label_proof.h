@@ -42,11 +42,11 @@ struct LabelProofLimits {
 
 // What the readout allows for one computer move: refuted claims and " ==" searched as
 // far as the look-ahead (`level` own moves; a label beyond it would say more than the
-// computer sees), within a node budget of 1/512 of the search's nodes, but never
-// under 2^16 nodes. A prover node costs about a dozen search nodes, so the budget is
-// at most some 2.5 % of the search's time, or about 10 ms beside the 400 ms that the
-// progress bar gives every computer move; most moves need a small part of it. Nodes,
-// not time, so that the labels do not depend on the machine.
+// computer sees), within a node budget of 1/1024 of the search's nodes, but never
+// under 2^16 nodes. A prover node costs about a dozen search nodes, so above the
+// floor the budget is at most some 1.2 % of the search's time, small beside the 400 ms
+// that the progress bar gives every computer move; most moves need a small part of
+// it. Nodes, not time, so that the labels do not depend on the machine.
 LabelProofLimits ReadoutLimits(int level, uint64_t search_nodes);
 
 // What one proof cost, in prover nodes.
