@@ -11,6 +11,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libcanberra-dev libxcb1-dev libwayland-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
+  # the hall of fame on a vfat image through FUSE (fusermount3 unmounts it), and as another user (setpriv)
+  dosfstools fusefat fuse3 util-linux
   dbus-daemon at-spi2-core python3-gi python3-pyatspi orca
   dpkg-dev file desktop-file-utils appstream lintian time man-db procps valgrind
   "$@"

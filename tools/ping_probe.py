@@ -46,14 +46,19 @@ def classify(rgb):
 
 
 class Probe:
-    def __init__(self, program, workdir):
+    """Starts the game in `workdir` and plays the window manager to its main window.
+    `launcher` goes before the program (another user, say); `env` replaces the
+    environment that the game gets."""
+
+    def __init__(self, program, workdir, launcher=(), env=None):
         self.d = display.Display()
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.StructureNotifyMask)
         self.wm_protocols = self.d.intern_atom("WM_PROTOCOLS")
         self.net_wm_ping = self.d.intern_atom("_NET_WM_PING")
         self.wm_delete_window = self.d.intern_atom("WM_DELETE_WINDOW")
-        self.app = subprocess.Popen([program], cwd=workdir, env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
+        self.app = subprocess.Popen([*launcher, program], cwd=workdir,
+                                    env=env if env is not None else dict(os.environ, QT_QPA_PLATFORM="xcb"),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wid = subprocess.run(["xdotool", "search", "--sync", "--name", "^KOLDRIX 4.0N$"], check=True,
                              capture_output=True, text=True).stdout.split()[0]
@@ -114,9 +119,9 @@ class Probe:
 
     # --- the player's side ---
 
-    def pixels(self, x, y, width):
-        """One pixel row of the window, as (r, g, b) tuples."""
-        data = self.window.get_image(x, y, width, 1, X.ZPixmap, 0xFFFFFFFF).data
+    def pixels(self, x, y, width, window=None):
+        """One pixel row of the main window (or of `window`), as (r, g, b) tuples."""
+        data = (window or self.window).get_image(x, y, width, 1, X.ZPixmap, 0xFFFFFFFF).data
         return [(data[i + 2], data[i + 1], data[i]) for i in range(0, 4 * width, 4)]
 
     def board(self):
@@ -141,8 +146,11 @@ class Probe:
             return "thinking"
         return "revealing" if self.board()[1] else "other"
 
-    def click(self, at):
-        xtest.fake_input(self.d, X.MotionNotify, x=self.x + at[0], y=self.y + at[1])
+    def click(self, at, origin=None):
+        """A click at a point of the main window, or of the window whose top left
+        corner is at `origin` on the screen."""
+        x, y = origin or (self.x, self.y)
+        xtest.fake_input(self.d, X.MotionNotify, x=x + at[0], y=y + at[1])
         xtest.fake_input(self.d, X.ButtonPress, 1)
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.flush()

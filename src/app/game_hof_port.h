@@ -2,7 +2,7 @@
 // The game record and fame mark as the hall-of-fame window reads and sets them: the
 // one place where the game and the hall of fame meet.
 #include "game/game.h"
-#include "halloffame/hof_ports.h"
+#include "halloffame/ports.h"
 
 namespace koldrix {
 

@@ -37,31 +37,33 @@ void BitboardTables::Build(const EngineTables& tables) {
     for (int r = 1; r <= 7; ++r) {
       const int index = CellIndex(c, r);
       CellLines& line = Lines[index];
+      line.turn = static_cast<uint8_t>((index - kCentre + 64) % 64);
       for (int d = 0; d < kDirections; ++d) {
-        line.window[d] = Window(c, r, kDelta[d][0], kDelta[d][1]);
-        line.turn[d] = static_cast<uint8_t>((index - 3 * kStep[d] + 64) % 64);
+        line.window[d] = RotateRight(Window(c, r, kDelta[d][0], kDelta[d][1]), line.turn);
       }
       // A disc in row 3..6 with two of its own below leaves the cell above to win.
       const bool fits = r >= 3 && r <= 6;
       line.stack = fits ? CellBit(c, r) | CellBit(c, r - 1) | CellBit(c, r - 2) : kNoCell;
       line.above = fits ? CellBit(c, r + 1) : 0;
       CellColumnOf[index] = static_cast<uint8_t>(c);
+      CellAboveOf[index] = CellAbove(CellBit(c, r));
     }
     ColumnCells[c] = Bits{0x7F} << CellIndex(c, 1);
   }
 
-  // Step k (bit k * step) goes to bit 57 + k; for the falling direction, whose step 6
-  // would let two partial products meet, to bit 63 - k instead.
+  // Step k (turned, at bit first + k * step) goes to bit 57 + k; for the falling
+  // direction, whose step 6 would let two partial products meet, to bit 63 - k instead.
   for (int d = 0; d < kDirections; ++d) {
     const int step = kStep[d];
+    const int first = kCentre - 3 * step;
     const bool reversed = d == 2;
     Gather[d] = 0;
-    for (int k = 0; k < 7; ++k) Gather[d] |= Bits{1} << (reversed ? 63 - k * (step + 1) : 57 - k * (step - 1));
+    for (int k = 0; k < 7; ++k) Gather[d] |= Bits{1} << ((reversed ? 63 - k : 57 + k) - (first + k * step));
     for (unsigned pattern = 0; pattern < 128; ++pattern) {
       const unsigned wins = WinningPattern(pattern);
       Bits spread = 0;
       for (int bit = 0; bit < 7; ++bit) {
-        if (wins & (1u << bit)) spread |= Bits{1} << ((reversed ? 6 - bit : bit) * step);
+        if (wins & (1u << bit)) spread |= Bits{1} << (first + (reversed ? 6 - bit : bit) * step);
       }
       WinningSteps[d][pattern] = spread;
     }

@@ -16,7 +16,6 @@
 // from ply to ply and adds those on the lines through each new disc. Winning cells
 // that are already occupied do no harm: the search asks only about playable cells.
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,30 +41,36 @@ constexpr Bits kBottomRow = RowCells(1);
 // column's row 1, or no cell at all).
 constexpr Bits CellAbove(Bits cell) { return (cell << 1) & (kAllCells & ~kBottomRow); }
 
+// Rotations in the form the compiler turns into one instruction each.
+constexpr Bits RotateRight(Bits bits, unsigned n) { return (bits >> (n & 63)) | (bits << ((0u - n) & 63)); }
+constexpr Bits RotateLeft(Bits bits, unsigned n) { return (bits << (n & 63)) | (bits >> ((0u - n) & 63)); }
+
 struct BitboardTables {
   // The directions of a line other than vertical, by their step in bits: horizontal,
   // rising, falling.
   static constexpr int kDirections = 3;
   static constexpr std::array<int, kDirections> kStep{7, 8, 6};
 
-  // Through each cell, per direction, its window: the cells on the board up to three
-  // steps away on either side, and the rotation that brings the window's first step
-  // (three steps back, on the board or not) to bit 0. For the vertical line, the cell
-  // with the two below it (when a fourth fits above), else a cell that never holds a
-  // disc, and the cell above.
-  struct CellLines {
+  // Through each cell: the rotation that brings the cell to bit kCentre, and per
+  // direction its window, so turned: the cells on the board up to three steps away on
+  // either side. For the vertical line, the cell with the two below it (when a fourth
+  // fits above), else a cell that never holds a disc, and the cell above. One cache
+  // line per cell.
+  static constexpr int kCentre = 24;  // three steps of the longest step
+  struct alignas(64) CellLines {
     std::array<Bits, kDirections> window{};
-    std::array<uint8_t, kDirections> turn{};
     Bits stack = 0, above = 0;
+    uint8_t turn = 0;
   };
 
   std::array<CellLines, 63> Lines{};
-  // Per direction: the multiplier that gathers a window's seven steps into the top
-  // seven bits (the falling one in reverse order), and for every such pattern of
-  // discs the steps where one more disc completes four, spread back to their bits.
+  // Per direction: the multiplier that gathers a turned window's seven steps into the
+  // top seven bits (the falling one in reverse order), and for every such pattern of
+  // discs the steps where one more disc completes four, spread back to their turned bits.
   std::array<Bits, kDirections> Gather{};
   std::array<std::array<Bits, 128>, kDirections> WinningSteps{};
   std::array<uint8_t, 63> CellColumnOf{};  // the column of each cell
+  std::array<Bits, 63> CellAboveOf{};      // the cell above each cell, none above row 7
   std::array<Bits, 10> ColumnCells{};      // the seven cells of column c (none for 0)
   std::array<Bits, 10> ColumnsFrom{};      // the cells of columns c..9
   std::array<Bits, 10> NearCells{};        // the cells of NearColumns[c]
@@ -86,16 +91,19 @@ struct BitboardTables {
   // ever completed on top of three.
   Bits WinningCellsThrough(int index, Bits discs) const {
     const CellLines& line = Lines[index];
+    const Bits stacked = (line.stack & ~discs) == 0 ? line.above : 0;
+    // One turn for the three directions. Step k of a window lies at bit
+    // kCentre + (k - 3) * step, its seven bits gathered by one multiplication (no two
+    // partial products meet, so nothing carries).
+    const unsigned turn = line.turn;
+    if (turn > 63) __builtin_unreachable();  // so the rotations need no mask
+    const Bits turned = RotateRight(discs, turn);
     Bits wins = 0;
     for (int d = 0; d < kDirections; ++d) {
-      // Step k of the window at bit k * step, its seven bits gathered by one
-      // multiplication (no two partial products meet, so nothing carries).
-      const Bits steps = std::rotr(discs & line.window[d], line.turn[d]);
-      const auto pattern = static_cast<std::size_t>((steps * Gather[d]) >> 57);
-      wins |= std::rotl(WinningSteps[d][pattern], line.turn[d]) & line.window[d];
+      const auto pattern = static_cast<std::size_t>(((turned & line.window[d]) * Gather[d]) >> 57);
+      wins |= WinningSteps[d][pattern] & line.window[d];
     }
-    if ((line.stack & ~discs) == 0) wins |= line.above;
-    return wins;
+    return RotateLeft(wins, turn) | stacked;
   }
 
   // All cells where one more disc of `discs` would complete four.

@@ -1,5 +1,7 @@
 #include "engine/engine_tables.h"
 
+#include "engine/search_values.h"
+
 namespace koldrix {
 
 void EngineTables::Build() {
@@ -36,17 +38,22 @@ void EngineTables::Build() {
     }
   }
 
-  BoundToChild[0] = 20;
-  ValueToParent[0] = 20;
-  for (int x = 1; x <= 9; ++x) {
-    BoundToChild[x] = static_cast<uint8_t>(21 - x);
-    ValueToParent[x] = static_cast<uint8_t>(20 - x);
+  // ValueToParent: a node's result as the value of the move into it, for the side
+  // that made that move: one move further from the end, seen from the other side. The
+  // scale has no room for a loss at the 10th move, so the child's win with its 10th
+  // own move is no result. BoundToChild: a node's bound as the opposite bound of its
+  // child, which ValueToParent turns back.
+  BoundToChild[kLowestBound] = kWinNow;
+  ValueToParent[kLowestBound] = kWinNow;
+  for (int x = kLoseNow; x < kNoResult; ++x) {
+    BoundToChild[x] = static_cast<uint8_t>(kWinNow + 1 - x);
+    ValueToParent[x] = static_cast<uint8_t>(kWinNow - x);
   }
-  BoundToChild[10] = 10;
-  ValueToParent[10] = 10;
-  for (int x = 11; x <= 20; ++x) {
-    BoundToChild[x] = static_cast<uint8_t>(20 - x);
-    ValueToParent[x] = static_cast<uint8_t>(21 - x);
+  BoundToChild[kNoResult] = kNoResult;
+  ValueToParent[kNoResult] = kNoResult;
+  for (int x = kNoResult + 1; x <= kWinNow; ++x) {
+    BoundToChild[x] = static_cast<uint8_t>(kWinNow - x);
+    ValueToParent[x] = static_cast<uint8_t>(kWinNow + 1 - x);
   }
 }
 

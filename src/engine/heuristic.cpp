@@ -5,9 +5,24 @@
 #include "engine/engine.h"
 
 namespace koldrix {
+namespace {
 
-uint8_t Engine::PickHeuristicColumn() {
-  const uint8_t strategy = game_.Strategy();
+constexpr uint16_t kBaseScore = 10000;  // an open column's score before the terms
+constexpr int kLineWeight = 2;          // per disc of a one-sided line
+constexpr int kCellAboveWeight = 3;     // per point of the cell above a column's next free cell
+constexpr uint32_t kTieBreakCycle = 22; // the tick count picks the N-th best column, N = 1..22
+
+}  // namespace
+
+HeuristicChoice Engine::RateColumns(const Position& position, uint8_t strategy, ProgressSink* progress) {
+  board_ = position;
+  progress_ = ProgressSteps(progress);
+  const uint8_t column = PickHeuristicColumn(strategy);
+  progress_ = ProgressSteps();
+  return {column, ColumnScore};
+}
+
+uint8_t Engine::PickHeuristicColumn(uint8_t strategy) {
   const bool own_lines = (strategy & 1) != 0;
   const bool opp_lines = (strategy & 2) != 0;
   const bool cell_above = strategy >= 4;
@@ -28,8 +43,8 @@ uint8_t Engine::PickHeuristicColumn() {
       ColumnScore[c] = 0;
       continue;
     }
-    uint16_t score = 10000;
-    SearchProgress(ProgressMode::Step);
+    uint16_t score = kBaseScore;
+    progress_.Step();
     board_.Drop(c, EngineCode::Computer);
 
     for (int l = 1; l <= EngineTables::kLines; ++l) {
@@ -57,8 +72,8 @@ uint8_t Engine::PickHeuristicColumn() {
     }
 
     for (int l = 1; l <= EngineTables::kLines; ++l) {
-      if (own_lines && line_owner[l] == 1) score = static_cast<uint16_t>(score + 2 * line_fill[l]);
-      if (opp_lines && line_owner[l] == 2) score = static_cast<uint16_t>(score - 2 * line_fill[l]);
+      if (own_lines && line_owner[l] == 1) score = static_cast<uint16_t>(score + kLineWeight * line_fill[l]);
+      if (opp_lines && line_owner[l] == 2) score = static_cast<uint16_t>(score - kLineWeight * line_fill[l]);
     }
 
     // Both arrays take the opponent's value of the cell directly above, occupied cells included.
@@ -74,8 +89,8 @@ uint8_t Engine::PickHeuristicColumn() {
         const int row = board_.Height(col) + 2;
         if (row > 7) continue;
         const int i = (row - 1) * 9 + col;
-        score = static_cast<uint16_t>(score + 3 * own_value[i]);
-        score = static_cast<uint16_t>(score - 3 * opp_value[i]);
+        score = static_cast<uint16_t>(score + kCellAboveWeight * own_value[i]);
+        score = static_cast<uint16_t>(score - kCellAboveWeight * opp_value[i]);
       }
     }
     if (own_sum) {
@@ -94,7 +109,7 @@ uint8_t Engine::PickHeuristicColumn() {
     if (ColumnScore[c] > best) best = ColumnScore[c];
   }
   // Among equal best columns, the N-th in a cyclic walk from column 1.
-  const uint32_t n = clock_.TickCount() % 22 + 1;
+  const uint32_t n = clock_.TickCount() % kTieBreakCycle + 1;
   uint32_t count = 0;
   for (int c = 1;; c = c % 9 + 1) {
     if (ColumnScore[c] == best && ++count == n) return static_cast<uint8_t>(c);

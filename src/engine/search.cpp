@@ -6,53 +6,65 @@
 // computer at odd plies and the player at even plies.
 //
 // The search puts its trial discs into bitboards (engine/bitboard.h), not into the
-// board copy, which keeps the position it started from: the discs of the side to
-// move, all discs, the playable cells (the next free cell of every open column), and
-// per ply the winning cells of the side to move, so the immediate-win tests of a node
-// and the full-column test are a few mask operations. They live in locals, which the
-// compiler keeps in registers, and a move is taken back by undoing it on them. So do
-// the current node's Alpha and Beta, and a node's result on its way to the parent.
+// board copy, which keeps the position it started from: per ply the discs of the side
+// to move, all discs and the winning cells of the side to move, and the playable cells
+// (the next free cell of every open column), so the immediate-win tests of a node and
+// the choice of its next column are a few mask operations.
+#include <algorithm>
 #include <array>
 #include <cassert>
 
 #include "engine/bitboard.h"
 #include "engine/engine.h"
+#include "engine/search_values.h"
 
 namespace koldrix {
 namespace {
 
-// Ply 3's Beta on entering while analysing, whatever the parent's Alpha: an open window.
-constexpr std::array<uint8_t, 21> kOpenWindow{20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
-                                              20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
+// The search loop is built twice, for any x86-64 and for the x86-64-v3 level (BMI1,
+// BMI2 and AVX2 since about 2013, where a rotation or the lowest bit of a set is one
+// instruction), and the machine's level picks one when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
+#define KOLDRIX_SEARCH_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
+#else
+#define KOLDRIX_SEARCH_CLONES
+#endif
+
+// The first three moves of a game are the heuristic's, unsearched.
+constexpr int kLastUnsearchedMove = 3;
 
 // The index of the lowest cell of a set that is not empty.
 inline int LowestCell(Bits cells) { return __builtin_ctzll(cells); }
 
 }  // namespace
 
-void Engine::SetSearchDepth() { SearchDepth = static_cast<uint8_t>(game_.Level() * 2 + 1); }
-
-void Engine::ClearTranspositions() {
-  for (int p = 0; p < kMaxPly; ++p) {
-    plies_[p].Stamp = 1;
-    plies_[p].Key = 0;
-    Transpositions[p].fill(TranspositionEntry{});
+Engine::Engine(TickClock& clock) : clock_(clock), proof_(&clock) {
+  tables_.Build();
+  bitboards_.Build(tables_);
+  constexpr uint16_t kSpareSlot = 253;
+  for (size_t key = 0; key < MemorySlots.size(); ++key) {
+    const uint8_t id = tables_.TripleIds[key];
+    MemorySlots[key] = static_cast<uint16_t>(id | (id != 0 ? id : kSpareSlot) << 8);
   }
 }
 
-uint8_t Engine::SearchMove(uint8_t /*entering*/) {
-  const bool analysis = AnalysisOn();
-  const int move_count = game_.MoveCount();
+SearchReport Engine::Search(const Position& position, const SearchSettings& settings, ProgressSink* progress) {
+  const bool analysis = settings.analysis;
+  const int empty_cells = Position::kColumns * Position::kRows - position.MoveCount();
+  const int move_number = position.MoveCount() + 1;  // the move being chosen
 
   Nodes = 0;
-  if (SearchDepth + move_count > 64) SearchDepth = static_cast<uint8_t>(64 - move_count);
-  SearchProgress(ProgressMode::Reset);
-  ClearTranspositions();
+  SearchDepth = static_cast<uint8_t>(std::min<int>(SearchDepthFor(settings.level), empty_cells));
+  progress_ = ProgressSteps(progress);
+  progress_.Reset();
+  for (MemoryRow& row : Transpositions) row.fill(0);
+  // The memory of move values serves from ply 3 to three plies short of the horizon,
+  // where there is enough below a node to make it pay.
   TranspositionDepth = SearchDepth >= 6 ? static_cast<uint8_t>(SearchDepth - 3) : 0;
-  CopyBoardToEngine();
-  plies_[0].Alpha = 1;
-  plies_[0].Beta = 20;
-  const uint8_t h = PickHeuristicColumn();
+  board_ = position;
+  plies_[0].Alpha = kLoseNow;
+  plies_[0].Beta = kWinNow;
+  const uint8_t h = PickHeuristicColumn(settings.strategy);
   plies_[1].First = h;
   ChosenColumn = h;
   for (auto& row : ReplyValues) row.fill(0);
@@ -62,23 +74,29 @@ uint8_t Engine::SearchMove(uint8_t /*entering*/) {
   plies_[1].Threats = bitboards_.CellsOfColumns(kAllColumns);  // every column is scanned at plies 1 and 2
   plies_[2].Threats = bitboards_.CellsOfColumns(kAllColumns);
 
-  if (move_count <= 3) {
-    // One of the first three moves of the game: the heuristic's column, unsearched.
-    plies_[1].Beta = 0;
+  if (move_number <= kLastUnsearchedMove) {
+    plies_[1].Beta = kLowestBound;
   } else {
     PrepareSearch(analysis);
     RunSearch(analysis);
   }
-  if (plies_[1].Beta == 20) ChosenColumn = FoundColumn;  // the computer wins at once
-  const uint8_t column = ChosenColumn;
+  if (plies_[1].Beta == kWinNow) ChosenColumn = FoundColumn;  // the computer wins at once
 
-  // The rest of Finish: the bar filled, the readout recorded and shown.
-  while (SearchProgress(ProgressMode::Step) < 100) {
+  // Finish: the bar filled, the report made.
+  while (progress_.Steps() < kProgressSteps) progress_.Step();
+  progress_ = ProgressSteps();  // the sink is the caller's only for the call
+  SearchReport report;
+  report.Column = ChosenColumn;
+  report.Heuristic = ColumnScore;
+  if (analysis) {
+    report.Replies = ReplyValues[ChosenColumn];
+    // The readout shows only what is proved; the prover keeps the clock's keep-alive going.
+    report.Shown = proof_.Prove(position, ChosenColumn, report.Replies, ReadoutLimits(settings.level, Nodes));
+    report.Unsettled = static_cast<uint8_t>(proof_.Cost().unsettled);
   }
-  RecordAnalysis();
-  ShowAnalysis();
-  FillReport(column);
-  return column;
+  report.Nodes = Nodes;
+  report.Depth = SearchDepth;
+  return report;
 }
 
 // What stays fixed for the whole search, per ply.
@@ -86,19 +104,30 @@ void Engine::PrepareSearch(bool analysis) {
   const int horizon = SearchDepth - 1;
   for (int p = 0; p < kMaxPly; ++p) {
     PlyState& ply = plies_[p];
-    ply.Move = 0;  // ply 0's stays 0: no column is excluded at ply 1
+    ply.Move = 0;
+    ply.Stamp = 0;  // set by the node two plies up before this ply looks anything up
     ply.Index = static_cast<uint8_t>(p);
     ply.Shallow = p >= 1 && p <= 3;
     ply.Analysed = p == 3 && analysis;
-    ply.EntryBeta = ply.Analysed ? kOpenWindow.data() : tables_.BoundToChild.data();
-    // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
-    ply.OpenBound = p >= horizon ? 10 : 19;
-    ply.Keyed = p <= TranspositionDepth;
-    // Ply 3 keeps no memory while analysing: its replies are searched in full.
-    ply.Remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
-    for (int i = 0; i < 9 && p >= 1; ++i) {
-      ply.Order[i] = static_cast<uint8_t>((ply.First + i - 1) % 9 + 1);
-      ply.OrderCells[i] = bitboards_.ColumnCells[ply.Order[i]];
+    ply.FromFirst = p >= 1 ? bitboards_.ColumnsFrom[ply.First] : 0;
+    // Ply 3 keeps no memory while analysing: its replies are searched in full. The
+    // memory serves from ply 3 to TranspositionDepth.
+    const bool remembers = p >= 3 && p <= TranspositionDepth && !ply.Analysed;
+    ply.Remembering = remembers;
+    // No memory here, not ply 1 or an analysed ply 3, and children without the rules
+    // of plies 1 to 3.
+    ply.Plain = !remembers && p >= 3 && !ply.Analysed;
+    ply.Memory = Transpositions[p].data();
+    // Horizon rule: an open bound becomes kOpenBound, or kHorizonBound in the last two plies.
+    const uint8_t open_bound = p >= horizon ? kHorizonBound : kOpenBound;
+    for (int alpha = 0; alpha <= kWinNow; ++alpha) {
+      ply.EntryBeta[alpha] = ply.Analysed ? kWinNow : tables_.BoundToChild[alpha];
+      ply.OpenedBeta[alpha] = ply.EntryBeta[alpha] == kWinNow ? open_bound : ply.EntryBeta[alpha];
+      // The rule ends a node only where it opened the bound: 255 is above every bound.
+      ply.HorizonCut[alpha] = ply.EntryBeta[alpha] == kWinNow ? open_bound : 255;
+      // What the parent makes of a node that ends at once by a win, or by the rule.
+      ply.WinValue[alpha] = tables_.ValueToParent[ply.EntryBeta[alpha]];
+      ply.CutValue[alpha] = tables_.ValueToParent[ply.OpenedBeta[alpha]];
     }
   }
 }
@@ -108,16 +137,16 @@ void Engine::PrepareSearch(bool analysis) {
 bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
   plies_[p].Beta = result;  // Finish reads ply 1's
   if (p == 1) return true;
-  if (p == 2 && result == 20) {
+  if (p == 2 && result == kWinNow) {
     // The player can complete four at once.
-    ReplyValues[plies_[1].Move][FoundColumn] = 200;
+    ReplyValues[plies_[1].Move][FoundColumn] = kImmediateReplyWin;
     if (FoundColumn != plies_[1].Move) {
       ChosenColumn = FoundColumn;  // forced block
       if (!analysis) return true;
     }
   }
   if (p == 3) {
-    SearchProgress(ProgressMode::Step);
+    progress_.Step();
     if (analysis) ReplyValues[plies_[1].Move][plies_[2].Move] = result;
   }
   return false;
@@ -126,45 +155,45 @@ bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
 // The loop from the first Enter up to Finish.
 //
 // A move is put on the bitboards only once the node it leads to has passed Enter's
-// tests: most nodes end there, and for them nothing is made, taken back or reloaded.
-// Until then `node` is still the node that made the move, and its Alpha and Beta are
-// still in registers.
-void Engine::RunSearch(bool analysis) {
-  // The discs of the current node's side to move, all discs, and the cells a disc
-  // would land on.
-  Bits own = 0, all = 0, playable = 0;
+// tests: most nodes end there, and for them nothing is made. A node made gets its own
+// copy of the discs, so backing up takes nothing back. The current node's bounds, its
+// playable cells, those not tried yet and its children's Threats live in locals, which
+// the compiler keeps in registers; they go to the plies only while a child's own
+// children are searched. Until a move is made `node` is still the node that made it.
+KOLDRIX_SEARCH_CLONES void Engine::RunSearch(bool analysis) {
+  // Ply 0 is the player's, as every even ply; ply 1 is entered by a move of no disc,
+  // which swaps the sides as every move does.
+  PlyState* node = &plies_[0];  // the current node: the last whose move is made
+  node->Own = node->All = 0;
+  Bits playable = 0;  // the current node's playable cells
   for (int c = 1; c <= 9; ++c) {
     for (int r = 1; r <= 7; ++r) {
-      if (board_.At(c, r) != EngineCode::Empty) all |= CellBit(c, r);
-      if (board_.At(c, r) == EngineCode::Player) own |= CellBit(c, r);
+      if (board_.At(c, r) != EngineCode::Empty) node->All |= CellBit(c, r);
+      if (board_.At(c, r) == EngineCode::Player) node->Own |= CellBit(c, r);
     }
     if (!board_.IsFull(c)) playable |= CellBit(c, board_.Height(c) + 1);
   }
-  // Ply 0 is the player's, as every even ply; ply 1 is entered by a move of no disc,
-  // which swaps the sides as every move does.
-  plies_[1].Wins = bitboards_.WinningCells(all ^ own);
-  plies_[2].Wins = bitboards_.WinningCells(own);
+  plies_[1].Wins = bitboards_.WinningCells(node->All ^ node->Own);
+  plies_[2].Wins = bitboards_.WinningCells(node->Own);
 
   const EngineTables& tables = tables_;
   const BitboardTables& bitboards = bitboards_;
   uint64_t nodes = 0;
-  PlyState* node = &plies_[0];  // the current node: the last whose move is made
-  // The current node's Alpha and Beta. They are also stored in the node whenever they
-  // change and it has children, which leave them in these registers.
-  uint8_t alpha = node->Alpha;
+  uint8_t alpha = node->Alpha;  // the current node's bounds
   uint8_t beta = node->Beta;
-  // The move being entered: its column and where its disc lands (none for ply 1).
-  uint8_t column = 0;
-  Bits landing = 0;
-  uint8_t result = 0;  // the value of a node that has just ended, for its parent
+  Bits untried = 0;    // the current node's playable cells in the columns not tried yet
+  Bits threats = plies_[1].Threats;  // the Threats of the current node's children
+  uint8_t column = 0;  // the column of the move being entered (none for ply 1)
+  Bits landing = 0;    // where its disc lands
+  Bits above = 0;      // the cell above that, none in row 7
+  uint8_t result = 0;  // the value of a node that has just ended
+  uint8_t value = 0;   // that value turned into the value of the move that led to it
 
 enter : {
   ++nodes;
   if ((nodes & (kKeepAliveNodes - 1)) == 0) [[unlikely]] clock_.KeepAlive();
   PlyState* const entered = node + 1;
   assert(entered->Index + 3 < kMaxPly);
-  uint8_t entered_beta = entered->EntryBeta[alpha];
-  const Bits above = CellAbove(landing);
   const Bits after = playable ^ landing ^ above;  // the playable cells once the move is made
 
   // A win on top of the opponent's last disc, else in one of the columns still to be
@@ -172,102 +201,113 @@ enter : {
   // playable cell). The scan's cells are stored back without the columns scanned in
   // vain, but the last move's column stays.
   const Bits on_top = entered->Wins & above;
-  const Bits scanned = entered->Wins & after & entered->Threats;
+  const Bits scanned = entered->Wins & after & threats;
   if ((on_top | scanned) != 0) {
     if (on_top != 0) {
       FoundColumn = column;
     } else {
       const int n = bitboards.CellColumnOf[LowestCell(scanned)];
-      entered->Threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[column];
+      threats &= bitboards.ColumnsFrom[n] | bitboards.ColumnCells[column];
       FoundColumn = static_cast<uint8_t>(n);
     }
-    result = entered_beta;
-    goto back_up_entered;
+    result = entered->EntryBeta[alpha];
+    value = entered->WinValue[alpha];
+    goto ended_at_once;
   }
-  entered->Threats &= bitboards.ColumnCells[column];
+  threats &= bitboards.ColumnCells[column];
 
-  // Horizon rule: an open bound becomes 19, or 10 in the last two plies.
+  // Horizon rule: an open bound on entering becomes kOpenBound, or kHorizonBound in
+  // the last two plies, and a node whose lower bound reaches it ends at once.
   const uint8_t entered_alpha = tables.BoundToChild[beta];
-  if (entered_beta == 20) {
-    entered_beta = entered->OpenBound;
-    if (entered_beta <= entered_alpha) {
-      result = entered_beta;
-      goto back_up_entered;
-    }
+  const uint8_t entered_beta = entered->OpenedBeta[alpha];
+  if (entered->HorizonCut[alpha] <= entered_alpha) {
+    result = entered_beta;
+    value = entered->CutValue[alpha];
+    goto ended_at_once;
   }
 
-  // The node has moves to try: make the move that leads to it.
-  own ^= all;  // the other side's discs: they are to move now
-  all |= landing;
-  playable = after;
+  // The node has moves to try: make the move that leads to it. The other side's
+  // discs are to move now.
+  node->Alpha = alpha;
+  node->Beta = beta;
+  node->Playable = playable;
+  node->Untried = untried;
+  entered->Threats = threats;
+  entered->All = node->All | landing;
+  entered->Own = node->All ^ node->Own;
+  if (landing != 0) {
+    // The side that just moved is to move again at the next ply: its winning cells
+    // there gain those on the lines through its new disc, and its chances to complete
+    // four lie in the columns near it.
+    entered[1].Wins = node->Wins | bitboards.WinningCellsThrough(LowestCell(landing), node->Own | landing);
+    threats = bitboards.NearCells[column];
+  } else {
+    threats = entered[1].Threats;
+  }
+  entered[2].Stamp = nodes << 8;
   node = entered;
   alpha = entered_alpha;
   beta = entered_beta;
-  node->Alpha = alpha;
-  node->Beta = beta;
-
-  // The side that just moved is to move again at the next ply: its winning cells
-  // there gain those on the lines through its new disc.
-  if (landing != 0) node[1].Wins = node[-1].Wins | bitboards.WinningCellsThrough(LowestCell(landing), all ^ own);
-  node->Tried = 0;
+  playable = after;
+  untried = after;
 }
 
 next_move : {
   for (;;) {
-    if (node->Tried == 9) {  // every column has been tried
+    // The columns in the order of trial: from First to 9, then from 1; full ones
+    // have no playable cell and are passed over.
+    if (untried == 0) {  // every column has been tried
       beta = alpha;
-      node->Move = 0;
       goto back_up;
     }
-    column = node->Order[node->Tried];
-    landing = playable & node->OrderCells[node->Tried++];  // where a disc would land
-    if (landing == 0) continue;  // full columns are passed over
+    const Bits from_first = untried & node->FromFirst;
+    const Bits next = from_first != 0 ? from_first : untried;
+    landing = next & (0 - next);  // where a disc lands in the next column
+    untried ^= landing;
+    const int cell = LowestCell(landing);
+    above = bitboards.CellAboveOf[cell];
+    column = bitboards.CellColumnOf[cell];
     node->Move = column;
-    if (node->Keyed) {
-      node->Key = static_cast<uint16_t>(((node[-1].Key << 4) | column) & 0xFFF);
-      if (node->Remembers) {
-        node->Id = tables.TripleIds[node->Key];
-        const TranspositionEntry& seen = Transpositions[node->Index][node->Id];
-        if (node->Id != 0 && seen.Stamp == node->Stamp && alpha >= seen.Value) {
-          continue;  // the same three moves in the other order were not better
-        }
-      }
-      node[3].Stamp += 1;
+    if (node->Remembering) {
+      // The path's last three columns, oldest in the high digit.
+      const unsigned key = (node[-2].Move << 8) | (node[-1].Move << 4) | column;
+      const uint16_t slots = MemorySlots[key];
+      // The same three moves in the other order were not better: the move is passed over.
+      if (node->Memory[slots & 0xFF] - node->Stamp <= alpha) continue;
+      node->Slot = static_cast<uint8_t>(slots >> 8);
     }
     break;
   }
-  node->Cell = landing;
-  node[2].Threats = bitboards.NearCells[column];
   goto enter;
 }
 
-back_up : {  // the current node has ended with the result in beta: take its move back
+back_up : {  // the current node has ended with the result in beta
   if (node->Shallow && EndShallowNode(node->Index, beta, analysis)) goto finish;
-  result = beta;
+  value = tables.ValueToParent[beta];
   --node;
   alpha = node->Alpha;
   beta = node->Beta;
-  {
-    const Bits cell = node->Cell;
-    all ^= cell;
-    own ^= all;
-    playable ^= cell | CellAbove(cell);
-  }
+  playable = node->Playable;
+  untried = node->Untried;
+  threats = node[1].Threats;
   goto value_of_move;
 
-back_up_entered:  // the node just entered has ended at once: its move was never made
+ended_at_once:  // the node just entered has ended at once: its move was never made
+  if (node->Plain) {  // the common case, to which none of the rules below apply
+    if (value > alpha) alpha = value;
+    if (alpha >= beta) goto back_up;
+    goto next_move;
+  }
   if (node[1].Shallow && EndShallowNode(node[1].Index, result, analysis)) {
     ++node;
     goto finish;
   }
 
-value_of_move:  // the current node's move has the value `result` from its child
-  const uint8_t val = tables.ValueToParent[result];
-  if (node->Remembers && node->Id != 0) Transpositions[node->Index][node->Id] = TranspositionEntry{node->Stamp, val};
-  if (val > alpha) {
+value_of_move:  // the current node's move has the `value` its child's result gives
+  if (node->Remembering) node->Memory[node->Slot] = node->Stamp | value;
+  if (value > alpha) {
     if (node->Index == 1) ChosenColumn = node->Move;
-    alpha = val;
-    node->Alpha = val;
+    alpha = value;
     if (node->Analysed) goto next_move;  // ply 3 is searched without cutoffs while analysing
   }
   if (alpha >= beta) goto back_up;

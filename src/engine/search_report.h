@@ -1,38 +1,25 @@
 #pragma once
 // What one search found, as koldrix-analyse prints it: the column, the heuristic's
-// nine scores, the values of the player's nine replies, the texts the analysis
-// readout shows above the columns, the nodes searched and the depth. Fixed arrays,
-// so filling it costs no allocation during play.
+// nine scores, the values of the player's nine replies as the search found them and
+// as the analysis readout shows them (proved), the nodes searched and the depth.
+// Fixed arrays, so filling it costs no allocation during play.
 #include <array>
 #include <cstdint>
-#include <string_view>
-
-#include "platform/rgb.h"
 
 namespace koldrix {
 
-// The readout's text and colour for one reply value; `shown` is false for the
-// values that leave a label unchanged.
-struct AnalysisLabel {
-  std::array<char, 4> text{};
-  uint8_t length = 0;
-  Rgb colour{};
-  bool colour_first = false;  // the colour is set before the text
-  bool shown = false;
-
-  std::string_view Text() const { return {text.data(), length}; }
-};
-
-// The label for a value of an analysis record: W1..W10, " ==", V1..V10 or nothing.
-AnalysisLabel AnalysisLabelFor(uint8_t value);
-
 struct SearchReport {
   uint8_t Column = 0;
-  std::array<uint16_t, 10> Heuristic{};       // columns 1..9
-  std::array<uint8_t, 10> Replies{};          // this move's analysis record, columns 1..9
-  std::array<AnalysisLabel, 10> Labels{};     // what the readout wrote, columns 1..9
-  uint64_t Nodes = 0;                         // nodes the search entered
-  uint8_t Depth = 0;                          // the search depth after the search
+  std::array<uint16_t, 10> Heuristic{};  // columns 1..9
+  // The search's values of the player's replies to Column, columns 1..9; all 0 when
+  // the analysis is off. Each W and V among them is a claim, not yet proved.
+  std::array<uint8_t, 10> Replies{};
+  // Those values as the analysis readout shows them (AnalysisLabelFor): every W and V
+  // proved, with its exact count (engine/label_proof.h); all 0 when the analysis is off.
+  std::array<uint8_t, 10> Shown{};
+  uint64_t Nodes = 0;       // nodes the search entered
+  uint8_t Depth = 0;        // how many moves it looked ahead
+  uint8_t Unsettled = 0;    // " ==" in Shown because the proof's node budget ran out
 };
 
 }  // namespace koldrix

@@ -33,8 +33,7 @@ bool Game::DropDisc(uint8_t column, CellState disc) {
   } else {
     window_.DrawCell(column, row, PictureOf(disc));
   }
-  engine_.CopyBoardToEngine();
-  const auto direction = static_cast<uint8_t>(engine_.FourInRowAt(EngineCodeOf(disc), column, row));
+  const auto direction = static_cast<uint8_t>(RecordPosition().FourInRowAt(EngineCodeOf(disc), column, row));
   if (direction == 0 || direction >= kLineSteps.size()) return false;
 
   // Two passes from the new disc, one each way, so the whole run is marked (five
@@ -85,7 +84,6 @@ void Game::TakeBack() {
   if (MoveCount != DiscCount() + (atRest ? 0 : 1)) return;
 
   window_.SetEnabled(GameControl::TerugBtn, false);
-  engine_.SetSearchDepth();
   BlankAnalysis();
   int count = 2;
   if (atRest) {
@@ -120,7 +118,7 @@ void Game::TakeBack() {
   }
   GameState = State::PlayerTurn;
   StepResult = StepCode::Done;
-  engine_.ShowAnalysis();
+  ShowAnalysis();
   SetFameMark(FameCode::Barred);
   ArmStepTimer(10);
 }

@@ -2,7 +2,8 @@
 // The one game in progress: the game record, the settings, and the timer-driven turn
 // machine that leads from the welcome text through setup and alternating turns to the
 // end of a game. The main window forwards its events here; everything the game shows
-// goes back through GameWindow. The Engine reads this record through RecordView.
+// goes back through GameWindow. The computer's turn gives the Engine the record as a
+// Position, with the settings, and keeps what the search found for the analysis.
 //
 // Columns are 1..9 from the left, rows 1..7 from the bottom; index 0 is never used.
 // The codes (CellState, StepCode, FameCode) are in game_codes.h.
@@ -11,10 +12,9 @@
 #include <string_view>
 
 #include "engine/engine.h"
-#include "engine/engine_ports.h"
+#include "engine/position.h"
 #include "game/game_codes.h"
 #include "game/game_window.h"
-#include "platform/line_canvas.h"
 #include "platform/tick_clock.h"
 #include "platform/timer.h"
 
@@ -35,6 +35,8 @@ class Game {
   static constexpr int kColumns = kBoardColumns;
   static constexpr int kRows = kBoardRows;
   static constexpr int kCells = kColumns * kRows;
+  // One analysis record per computer move of a game: at most 32 in 63 moves.
+  static constexpr int kAnalysisRecords = 32;
 
   static constexpr std::array<std::string_view, 8> StrategyNames{
       "random",   "expansief",           "restrictief",           "neutraal",
@@ -42,7 +44,7 @@ class Game {
 
   // Nothing is drawn or shown here: the window's creation handler sets the fame mark,
   // clears the board and sends Startup. The engine's tables are built here, once.
-  Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2, LineCanvas* progressbar);
+  Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -61,6 +63,18 @@ class Game {
   uint8_t ColumnHeight(int column) const;       // column 0..10
   CellState CellAt(int column, int row) const;  // column 1..9, row 1..7
   int FirstMover() const;                       // selected item of beginkeuze: 0, 1 or -1
+  // The discs on the board, where those of a marked winning line read as empty.
+  Position RecordPosition() const;
+
+  // --- The analysis readout ---
+  // The record of the computer's move in progress, counted from 1 whoever began (0:
+  // none, when no first mover is chosen and the computer makes move 1).
+  int AnalysisRecordNumber() const;
+  // Keeps the values of the player's replies to the computer's move in its record, as
+  // proved for the readout (the report's Shown), not as the search found them.
+  void RecordAnalysis(const SearchReport& report);
+  // Writes the current record into the labels while the analysis button is down.
+  void ShowAnalysis();
 
   // --- Main window events ---
   void spelClick();
@@ -93,9 +107,6 @@ class Game {
   // player's disc, once the pointer is near the middle of that cell.
   void spelMouseMove(PointedCell pointer);
 
-  Engine& engine() { return engine_; }
-  const Engine& engine() const { return engine_; }
-
   // --- The game record and the machine's state ---
   std::array<std::array<CellState, kRows + 1>, kColumns + 1> Board{};  // [column][row]
   std::array<uint8_t, kColumns + 2> ColumnHeights{};                   // 0..10; 0 and 10 stay 0
@@ -115,22 +126,12 @@ class Game {
   // A take-back asked for after the computer's disc dropped, waiting for the player's
   // turn to open.
   uint8_t HeldTakeBack = 0;
+  // The values of the player's replies, per computer move of the game: [n][c], n
+  // 1..32, c 1..9. Kept for the whole run; a record is rewritten when the computer
+  // makes that move again.
+  std::array<std::array<uint8_t, kColumns + 1>, kAnalysisRecords + 1> AnalysisRecords{};
 
  private:
-  class RecordView final : public GameRecordView {
-   public:
-    explicit RecordView(const Game& game) : game_(game) {}
-    Position Board() const override;
-    uint8_t MoveCount() const override;
-    uint8_t Level() const override;
-    uint8_t Strategy() const override;
-    int FirstMover() const override;
-    bool AnalysisDown() const override;
-
-   private:
-    const Game& game_;
-  };
-
   void ShowNumber(GameControl control, int value);
   void SetArrowsEnabled(bool enabled);
   int DiscCount() const;
@@ -141,7 +142,6 @@ class Game {
   GameWindow& window_;
   Timer& Timer1;
   Timer& Timer2;
-  RecordView view_;
   Engine engine_;
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 // What the game logic asks of the main window. The window implements it (and the
-// engine's label sink, for the nine analysis labels); tests implement it with a fake
-// that records what was asked. Plain C++: no toolkit types cross this line.
+// engine's progress sink, for the search's progress bar); tests implement it with a
+// fake that records what was asked. Plain C++: no toolkit types cross this line.
 #include <cstdint>
 #include <string_view>
 
-#include "engine/engine_ports.h"
+#include "engine/analysis_label.h"
+#include "engine/progress_sink.h"
 #include "game/game_codes.h"
 
 namespace koldrix {
@@ -25,7 +26,10 @@ enum class GameControl : uint8_t {
   TerugBtn,    // take-back
 };
 
-class GameWindow : public AnalysisLabelSink {
+// As the search's progress sink, the window empties its progress bar on
+// ResetProgress, and on StepProgress shows one more step at once, then holds the
+// thread for the step's pause.
+class GameWindow : public ProgressSink {
  public:
   // Text of a static text, or the caption of a button.
   virtual void SetText(GameControl control, std::string_view text) = 0;
@@ -50,6 +54,10 @@ class GameWindow : public AnalysisLabelSink {
 
   // The system's default message beep.
   virtual void Beep() = 0;
+
+  // The analysis label above a column 1..9: its text, and the look of a verdict.
+  virtual void SetAnalysisText(int column, std::string_view text) = 0;
+  virtual void SetAnalysisVerdict(int column, AnalysisVerdict verdict) = 0;
 };
 
 }  // namespace koldrix

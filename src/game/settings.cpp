@@ -18,7 +18,7 @@ void Game::ShowLevelHint() {
   constexpr std::string_view kHead = "computer zoekt ", kTail = " zetten vooruit";
   char text[40];
   char* end = std::copy(kHead.begin(), kHead.end(), text);
-  end = std::to_chars(end, text + sizeof text, Level * 2 + 1).ptr;
+  end = std::to_chars(end, text + sizeof text, SearchDepthFor(Level)).ptr;
   end = std::copy(kTail.begin(), kTail.end(), end);
   window_.SetHint(GameControl::level, std::string_view(text, static_cast<size_t>(end - text)));
 }
@@ -40,7 +40,6 @@ void Game::ChangeLevel(int16_t delta) {
   Level = static_cast<uint8_t>(value);
   ShowNumber(GameControl::level, value);
   ShowLevelHint();
-  engine_.SetSearchDepth();
   if (GameState != State::Setup || FameMark == FameCode::Earned) SetFameMark(FameCode::Barred);
 }
 

@@ -13,11 +13,8 @@ constexpr uint32_t kTurnPause = 10;
 constexpr uint8_t kLastMove = 63;
 }  // namespace
 
-Game::Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2, LineCanvas* progressbar)
-    : window_(window), Timer1(timer1), Timer2(timer2), view_(*this), engine_(view_, clock) {
-  engine_.BuildEngineTables();
-  engine_.AttachDisplay(progressbar, &window_);
-}
+Game::Game(GameWindow& window, TickClock& clock, Timer& timer1, Timer& timer2)
+    : window_(window), Timer1(timer1), Timer2(timer2), engine_(clock) {}
 
 // --- The record as the engine reads it ---
 
@@ -25,20 +22,15 @@ uint8_t Game::ColumnHeight(int column) const { return ColumnHeights[column]; }
 CellState Game::CellAt(int column, int row) const { return Board[column][row]; }
 int Game::FirstMover() const { return window_.BeginkeuzeItem(); }
 
-Position Game::RecordView::Board() const {
+Position Game::RecordPosition() const {
   Position board;
   for (int column = 1; column <= kColumns; ++column) {
     std::array<EngineCode, kRows + 1> cells{};
-    for (int row = 1; row <= kRows; ++row) cells[row] = EngineCodeOf(game_.CellAt(column, row));
-    board.SetColumn(column, game_.ColumnHeight(column), cells);
+    for (int row = 1; row <= kRows; ++row) cells[row] = EngineCodeOf(CellAt(column, row));
+    board.SetColumn(column, ColumnHeight(column), cells);
   }
   return board;
 }
-uint8_t Game::RecordView::MoveCount() const { return game_.MoveCount; }
-uint8_t Game::RecordView::Level() const { return game_.Level; }
-uint8_t Game::RecordView::Strategy() const { return game_.Strategy; }
-int Game::RecordView::FirstMover() const { return game_.FirstMover(); }
-bool Game::RecordView::AnalysisDown() const { return game_.window_.AnalyseBtnDown(); }
 
 void Game::ShowNumber(GameControl control, int value) {
   char text[12];
@@ -144,13 +136,12 @@ StepCode Game::SetupStep(StepEvent event, StepCode entering) {
     SetFameMark(FameCode::Open);
     BlankAnalysis();
     MoveCount = 0;
-    engine_.SearchProgress(ProgressMode::Reset);
+    window_.ResetProgress();
     return StepCode::Wait;
   }
   if (event == StepEvent::StartButton) {
     window_.SetEnabled(GameControl::beginkeuze, false);
     window_.SetText(GameControl::startBtn, "nieuw");
-    engine_.SetSearchDepth();
     return StepCode::Done;
   }
   return StepCode::Wait;
@@ -185,7 +176,13 @@ StepCode Game::ComputerTurnStep() {
   BlankAnalysis();
   MoveCount = static_cast<uint8_t>(MoveCount + 1);
   ShowNumber(GameControl::ZetDisplay, MoveCount);
-  const uint8_t column = engine_.SearchMove(1);
+  // The settings as they stand now; the analysis button cannot change while the
+  // search holds the thread.
+  const SearchSettings settings{Level, Strategy, window_.AnalyseBtnDown()};
+  const SearchReport report = engine_.Search(RecordPosition(), settings, &window_);
+  RecordAnalysis(report);
+  ShowAnalysis();
+  const uint8_t column = report.Column;
   window_.SetEnabled(GameControl::startBtn, true);
   if (DropDisc(column, CellState::Computer)) {
     SetFameMark(FameCode::Barred);

@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "halloffame/hof_check.h"
-#include "halloffame/hof_file.h"
-#include "halloffame/hof_placing.h"
-#include "halloffame/hof_record.h"
+#include "halloffame/check.h"
+#include "halloffame/placing.h"
+#include "halloffame/record.h"
 
 namespace koldrix {
 
@@ -22,7 +21,7 @@ bool SameTable(const HofTable& a, const HofTable& b) {
 }  // namespace
 
 HallOfFame::HallOfFame(HofGamePort& game, const HofCalendar& calendar, HofMessageSink& messages, TickClock& clock)
-    : SaveHold{clock}, game_(game), calendar_(calendar), messages_(messages) {}
+    : SaveHold{clock, kHofLockPatienceMs}, game_(game), calendar_(calendar), messages_(messages) {}
 
 void HallOfFame::PrepareHof(const std::filesystem::path& directory) {
   HofPath = directory / kHofFileName;
@@ -40,9 +39,16 @@ void HallOfFame::LoadHof() {
   HofLoadPending = false;
   HofSavable = false;
   std::array<uint8_t, kHofFileSize> head{};
-  const HofFileRead read = ReadHofFile(HofPath, head);
-  if (read.Result == HofFileRead::Failed) messages_.ShowMessage(kHofReadFailure);
-  if (read.Result == HofFileRead::Read) HofSavable = AcceptHofImage(read.Size, head);
+  const FileRead read = ReadFileStart(HofPath, head);
+  if (read.Result == FileRead::Failed) {
+    // What could not be read is never written over: the table starts empty, and
+    // every save of the run says that it cannot write.
+    messages_.ShowMessage(kHofReadFailure);
+    ClearHof();
+    RememberTableOnFile();
+    return;
+  }
+  if (read.Result == FileRead::Read) HofSavable = AcceptHofImage(read.Size, head);
   if (!HofSavable) {
     ClearHof();
     RememberTableOnFile();
@@ -54,9 +60,10 @@ void HallOfFame::LoadHof() {
 }
 
 bool HallOfFame::SaveHof() {
-  if (!HofSavable) return false;
-  if (!SaveHofFile(HofPath, *this, SaveHold)) {
-    HofSavable = false;
+  // A failed save does not end saving: the next one tries again, with every winner
+  // placed since the last save that came through.
+  std::array<uint8_t, kHofFileSize> head{};
+  if (!HofSavable || !Saved(SaveFile(HofPath, head, *this, SaveHold))) {
     messages_.ShowMessage(kHofWriteFailure);
     return false;
   }
@@ -65,13 +72,12 @@ bool HallOfFame::SaveHof() {
   return composedFromFile_;
 }
 
-void HallOfFame::Compose(const HofFileRead& now, std::span<const uint8_t, kHofFileSize> head,
-                         std::span<uint8_t, kHofFileSize> out) {
+std::span<const uint8_t> HallOfFame::Compose(const FileRead& now, std::span<const uint8_t> head) {
   composed_ = HofTable;
   composedFromFile_ = false;
-  if (now.Result == HofFileRead::Read && HofFileSizeAcceptable(now.Size)) {
+  if (now.Result == FileRead::Read && HofFileSizeAcceptable(now.Size)) {
     koldrix::HofTable file;
-    DecodeHofTable(head, file);
+    DecodeHofTable(head.first<kHofFileSize>(), file);
     if (koldrix::VerifyHof(file) && !SameTable(file, onFile_)) {
       // Another game has saved since: its table, with this run's new winners placed
       // into it by the same rule, in the order in which they were added.
@@ -80,7 +86,8 @@ void HallOfFame::Compose(const HofFileRead& now, std::span<const uint8_t, kHofFi
       composedFromFile_ = true;
     }
   }
-  EncodeHofTable(composed_, out);
+  EncodeHofTable(composed_, composedBytes_);
+  return composedBytes_;
 }
 
 void HallOfFame::RememberTableOnFile() {
@@ -108,8 +115,8 @@ void HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
   entry.Moves = game_.MoveCount();
   entry.Date = calendar_.Today();
   if (PlaceHofEntry(HofTable, page, entry) == 0) return;
-  // Kept for a save that finds another game's table; more than a whole table of
-  // winners between two saves happens only while saves are off.
+  // Kept for a save that finds another game's table; of more than a whole table of
+  // winners between two saves that come through, the later ones are not kept here.
   if (newWinnerCount_ < kHofEntryCount) newWinners_[static_cast<size_t>(newWinnerCount_++)] = {page, entry};
 }
 

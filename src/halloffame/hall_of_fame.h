@@ -1,24 +1,29 @@
 #pragma once
 // The hall-of-fame module: the table of winners, the file that keeps it between runs,
 // and the operations on both. One object lives for the whole run; the window drives
-// it, and it reaches the game, the date and the user only through hof_ports.h.
+// it, and it reaches the game, the date and the user only through ports.h; the file
+// is read and saved through safefile/safe_file.h.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
 
-#include "halloffame/hof_entry.h"
-#include "halloffame/hof_file.h"
-#include "halloffame/hof_ports.h"
-#include "halloffame/hof_save_hold.h"
+#include "halloffame/entry.h"
+#include "halloffame/ports.h"
+#include "halloffame/record.h"
 #include "platform/tick_clock.h"
+#include "safefile/safe_file.h"
 
 namespace koldrix {
 
 inline constexpr std::string_view kHofFileName = "dropwell.hof";
 
-class HallOfFame final : private HofSaveComposer {
+// A save by a live game holds the lock for a few disk flushes. Far longer means a
+// game that hangs or a stranger holding the lock: the save then fails and says so.
+inline constexpr uint32_t kHofLockPatienceMs = 10000;
+
+class HallOfFame final : private ContentComposer {
  public:
   // The file access holds the thread: it calls `clock`'s keep-alive between its steps
   // and while it waits for another game's save to finish.
@@ -29,9 +34,11 @@ class HallOfFame final : private HofSaveComposer {
   void PrepareHof(const std::filesystem::path& directory);
 
   // Loads and verifies the table; a missing or unacceptable file is replaced by one
-  // of 80 empty entries.
+  // of 80 empty entries. A file that cannot be read is left as it is, and saves are
+  // off for the run.
   void LoadHof();
-  // Writes the whole table, while saves are on; a failure turns them off for the run.
+  // Writes the whole table, while saves are on; every failure, and every save while
+  // they are off, shows the write message. A failure does not turn saves off.
   // Another game may have saved winners since this one read the file: the save then
   // places this run's new winners into the file's table instead, and returns true,
   // as the table shown has changed.
@@ -50,9 +57,11 @@ class HallOfFame final : private HofSaveComposer {
   koldrix::HofTable HofTable;
   std::filesystem::path HofPath;
   bool HofLoadPending = false;
+  // Whether the file may be written: from the load on, unless the load could not read
+  // it. Failed saves leave it as it is.
   bool HofSavable = false;
   // How long a save waits for the lock, and a probe for tests; the clock is the one given.
-  HofSaveHold SaveHold;
+  koldrix::SaveHold SaveHold;
 
  private:
   struct NewWinner {
@@ -60,8 +69,7 @@ class HallOfFame final : private HofSaveComposer {
     HofEntry Entry;
   };
 
-  void Compose(const HofFileRead& now, std::span<const uint8_t, kHofFileSize> head,
-               std::span<uint8_t, kHofFileSize> out) override;
+  std::span<const uint8_t> Compose(const FileRead& now, std::span<const uint8_t> head) override;
   void RememberTableOnFile();
 
   HofGamePort& game_;
@@ -74,6 +82,7 @@ class HallOfFame final : private HofSaveComposer {
   std::array<NewWinner, kHofEntryCount> newWinners_{};
   int newWinnerCount_ = 0;
   koldrix::HofTable composed_;
+  std::array<uint8_t, kHofFileSize> composedBytes_{};
   bool composedFromFile_ = false;
 };
 

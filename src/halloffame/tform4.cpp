@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "halloffame/hof_accessible.h"
-#include "halloffame/hof_table_drawing.h"
-#include "halloffame/hof_window_look.h"
+#include "halloffame/accessible.h"
 #include "halloffame/latin1_text.h"
+#include "halloffame/table_drawing.h"
+#include "halloffame/window_look.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
 #include "widgets/arrow_picture.h"

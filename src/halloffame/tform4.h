@@ -12,9 +12,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include "halloffame/date.h"
 #include "halloffame/hall_of_fame.h"
-#include "halloffame/hof_date.h"
-#include "halloffame/hof_ports.h"
+#include "halloffame/ports.h"
 #include "platform/surface.h"
 #include "platform/tick_clock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The paint box of the search progress bar: 410 x 11, silver, on which the engine
-// draws the band through a LineCanvas.
+// The paint box of the search progress bar: 410 x 11, silver, on which
+// ProgressBarDrawing draws the band through a LineCanvas.
 #include "platform/surface.h"
 #include "widgets/palette.h"
 

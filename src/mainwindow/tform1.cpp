@@ -41,7 +41,8 @@ TForm1::TForm1(TickClock* clock, SoundService* sounds)
       spelCanvas_(boardSurface_),
       progressCanvas_(progressSurface_),
       boardDrawing_(spelCanvas_, cellPictures_, clock_),
-      game_(*this, clock_, Timer1, Timer2, &progressCanvas_),
+      progressBar_(progressCanvas_, clock_),
+      game_(*this, clock_, Timer1, Timer2),
       cells_(game_) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("KOLDRIX 4.0N"));
@@ -140,7 +141,7 @@ void TForm1::FormPaint() {
 
 void TForm1::spelPaint() { game_.spelPaint(); }
 
-void TForm1::progressbarPaint() { game_.engine().SearchProgress(ProgressMode::Redraw); }
+void TForm1::progressbarPaint() { progressBar_.Redraw(); }
 
 // --- Input ---
 

@@ -19,6 +19,7 @@
 #include "mainwindow/cell_pictures.h"
 #include "mainwindow/fame_picture.h"
 #include "mainwindow/game_speech.h"
+#include "mainwindow/progress_bar_drawing.h"
 #include "mainwindow/surface_paint_box.h"
 #include "mainwindow/tinfo.h"
 #include "platform/beep.h"
@@ -84,7 +85,12 @@ class TForm1 final : public QWidget, public GameWindow {
   void DrawFameButton(FameCode mark) override;
   void Beep() override;
   void SetAnalysisText(int column, std::string_view text) override;
-  void SetAnalysisColour(int column, Rgb colour) override;
+  void SetAnalysisVerdict(int column, AnalysisVerdict verdict) override;
+  void ResetProgress() override;
+  void StepProgress(uint8_t steps) override;
+
+  // How many steps the progress bar shows.
+  uint8_t ProgressSteps() const { return progressBar_.Steps(); }
 
  signals:
   void HallOfFameAsked();  // famebtn was clicked
@@ -111,6 +117,7 @@ class TForm1 final : public QWidget, public GameWindow {
   SurfaceLineCanvas progressCanvas_;
   CellPictures cellPictures_;
   BoardDrawing boardDrawing_;
+  ProgressBarDrawing progressBar_;
   NoiseRandom noise_;
 
  public:

@@ -1,5 +1,7 @@
 // What the game asks of the main window: texts, hints and states of the controls,
-// the board's drawing, the hall-of-fame picture, the beep and the analysis labels.
+// the board's drawing, the hall-of-fame picture, the beep, the analysis labels and
+// the search's progress bar.
+#include "mainwindow/analysis_colours.h"
 #include "mainwindow/board_geometry.h"
 #include "mainwindow/fame_picture.h"
 #include "mainwindow/spoken_texts.h"
@@ -116,9 +118,14 @@ void TForm1::SetAnalysisText(int column, std::string_view text) {
   if (label->accessibleName() != name) label->setAccessibleName(name);
 }
 
-void TForm1::SetAnalysisColour(int column, Rgb colour) {
+void TForm1::SetAnalysisVerdict(int column, AnalysisVerdict verdict) {
   if (column < 1 || column > Game::kColumns || AnalysisLabels[column] == nullptr) return;
-  SetColour(AnalysisLabels[column], QPalette::WindowText, colour);
+  SetColour(AnalysisLabels[column], QPalette::WindowText, AnalysisColour(verdict));
 }
+
+void TForm1::ResetProgress() { progressBar_.Reset(); }
+
+// Each step is shown at once, while the search holds the thread.
+void TForm1::StepProgress(uint8_t steps) { progressBar_.Step(steps); }
 
 }  // namespace koldrix

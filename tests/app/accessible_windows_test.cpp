@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "halloffame/hof_date_text.h"
+#include "halloffame/date_text.h"
 #include "windows_fixture.h"
 
 namespace koldrix::testing {

@@ -41,11 +41,27 @@ TEST(AnalyseCli, AnalysisFillsRepliesAndLabels) {
   EXPECT_NE(r.out.find("depth 7\n"), std::string::npos);
 }
 
+TEST(AnalyseCli, SearchLabelsFollowTheProvedOnes) {
+  // The search's "V4" after a reply in column 6 is not forced; the game shows " ==".
+  const CliRun r = Analyse({"--level", "4", "--strategy", "1", "--analysis", "--search-labels", "9318373542"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("replies 17 10 10 10 10 17 17 10 17\n"
+                       "labels V4| ==| ==| ==| ==| ==|V4| ==|V4\n"
+                       "search-labels V4| ==| ==| ==| ==|V4|V4| ==|V4\n"
+                       "nodes "),
+            std::string::npos)
+      << r.out;
+  // Without the option the seventh line is not there; without the analysis both are empty.
+  EXPECT_EQ(Analyse({"--level", "4", "--analysis", "9318373542"}).out.find("search-labels"), std::string::npos);
+  EXPECT_NE(Analyse({"--search-labels", "9318373542"}).out.find("labels ||||||||\nsearch-labels ||||||||\n"), std::string::npos);
+}
+
 TEST(AnalyseCli, HelpDescribesTheTool) {
   const CliRun r = Analyse({"--help"});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.out.rfind("usage: koldrix-analyse", 0), 0u);
   EXPECT_NE(r.out.find("--bench"), std::string::npos);
+  EXPECT_NE(r.out.find("--search-labels"), std::string::npos);
 }
 
 // Every error is one short line of printable UTF-8, whatever the arguments hold.
@@ -94,6 +110,8 @@ TEST(AnalyseCli, RejectsBadInputWithOneLineAndExitTwo) {
       {"--" + huge},                        // a huge argument
       {huge},
       {"1", huge + "\n"},
+      {"--bench", "--search-labels"},      // the bench prints no labels
+      {"--search-labels=1", "-"},          // a switch takes no value
   };
   for (const auto& args : cases) {
     const CliRun r = Analyse(args);

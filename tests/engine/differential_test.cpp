@@ -1,6 +1,7 @@
 // The engine against an independent second implementation of the same rules, over
 // random positions, levels, strategies, analysis modes and tick counts: the same
-// column, scores, replies, label texts, node count and depth.
+// column, scores, replies, label texts of the search's values, node count and depth.
+// (The labels the game shows are those values proved; the proof has tests of its own.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "analyse_cli.h"
 #include "engine/position.h"
+#include "random_play.h"
 #include "reference_engine.h"
 
 namespace koldrix {
@@ -20,37 +22,25 @@ std::string ReferenceOutput(const reference::Result& r) {
   for (int v : r.heuristic) out << ' ' << v;
   out << "\nreplies";
   for (int v : r.replies) out << ' ' << v;
-  out << "\nlabels ";
+  out << "\nsearch-labels ";
   for (size_t c = 0; c < r.labels.size(); ++c) out << (c ? "|" : "") << r.labels[c];
   out << "\nnodes " << r.nodes << "\ndepth " << r.depth << '\n';
   return out.str();
-}
-
-// A random legal position: random play that stops before anyone completes four.
-std::string RandomMoves(std::mt19937& rng, int length) {
-  std::string moves;
-  Position position;
-  for (int i = 0; i < length; ++i) {
-    const char column = static_cast<char>('1' + rng() % 9);
-    moves += column;
-    if (!Position::FromMoves(moves, position).empty()) moves.pop_back();
-  }
-  return moves.empty() ? "-" : moves;
-}
-
-int EnvOr(const char* name, int fallback) {
-  const char* value = std::getenv(name);
-  return value ? std::atoi(value) : fallback;
 }
 
 std::string Analyse(const std::string& moves, int level, int strategy, bool analysis, uint32_t ticks) {
   std::vector<std::string> args{"--level", std::to_string(level), "--strategy", std::to_string(strategy), "--ticks",
                                 std::to_string(ticks)};
   if (analysis) args.push_back("--analysis");
+  args.push_back("--search-labels");
   args.push_back(moves);
   std::ostringstream out, err;
   EXPECT_EQ(RunAnalyse(args, out, err), 0) << err.str();
-  return out.str();
+  // Without the proved labels, which the second implementation does not make.
+  std::string text = out.str();
+  const size_t labels = text.find("\nlabels ");
+  if (labels != std::string::npos) text.erase(labels + 1, text.find('\n', labels + 1) - labels);
+  return text;
 }
 
 // The memory of move values starts at depth 6 (level 3) and leaves out ply 3 while
@@ -67,8 +57,8 @@ TEST(Differential, MemoryOfMoveValuesAroundItsFirstDepth) {
 }
 
 TEST(Differential, EngineMatchesTheSecondImplementation) {
-  const uint32_t seed = static_cast<uint32_t>(EnvOr("KOLDRIX_DIFF_SEED", 2026));
-  const int positions = EnvOr("KOLDRIX_DIFF_POSITIONS", 3000);
+  const uint32_t seed = static_cast<uint32_t>(test::EnvOr("KOLDRIX_DIFF_SEED", 2026));
+  const int positions = test::EnvOr("KOLDRIX_DIFF_POSITIONS", 3000);
   std::mt19937 rng(seed);
   for (int i = 0; i < positions; ++i) {
     // Deep levels only on fuller boards, so the run stays short.
@@ -77,7 +67,7 @@ TEST(Differential, EngineMatchesTheSecondImplementation) {
     const int strategy = static_cast<int>(rng() % 8);
     const bool analysis = rng() % 2 == 0;
     const uint32_t ticks = static_cast<uint32_t>(rng());
-    const std::string moves = RandomMoves(rng, length);
+    const std::string moves = test::RandomMoves(rng, length);
 
     const std::string expected = ReferenceOutput(reference::Analyse(moves, level, strategy, analysis, ticks));
     ASSERT_EQ(Analyse(moves, level, strategy, analysis, ticks), expected) << "seed " << seed << " position " << i << ": koldrix-analyse --level " << level

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/engine_ports.h"
 #include "engine/position.h"
-#include "engine/position_record.h"
 
 namespace koldrix::test {
 
@@ -27,15 +25,6 @@ inline Position GridPosition(const std::array<std::string, 7>& rows_top_first) {
     position.SetColumn(c, height, cells);
   }
   return position;
-}
-
-// The picture as a game record; the move number and first mover say whose move it is
-// and which analysis record it fills (10 and 0 unless a test sets them).
-inline PositionRecord GridRecord(const std::array<std::string, 7>& rows_top_first) {
-  PositionRecord record(GridPosition(rows_top_first));
-  record.move_count = 10;
-  record.first_mover = 0;
-  return record;
 }
 
 inline std::array<std::string, 7> EmptyRows() {

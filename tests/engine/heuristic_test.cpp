@@ -2,28 +2,23 @@
 
 #include "engine/engine.h"
 #include "grid_position.h"
+#include "progress_recorder.h"
 
 namespace koldrix {
 namespace {
 
-using test::EmptyRows;
-using test::GridRecord;
+using test::GridPosition;
 
 struct Rated {
   uint8_t column;
   std::array<uint16_t, 10> scores;
 };
 
-// The heuristic alone: a computer's move among the first three of a game is not searched.
-Rated Rate(PositionRecord game, uint32_t ticks) {
-  game.move_count = 1;
+Rated Rate(const Position& position, uint8_t strategy, uint32_t ticks) {
   FixedTickClock clock(ticks);
-  Engine engine(game, clock);
-  engine.BuildEngineTables();
-  const SearchReport& report = engine.Analyse();
-  EXPECT_EQ(report.Nodes, 0u);
-  EXPECT_EQ(engine.EngineBoard(), game.board);  // trial discs are taken off again
-  return {report.Column, report.Heuristic};
+  Engine engine(clock);
+  const HeuristicChoice choice = engine.RateColumns(position, strategy);
+  return {choice.Column, choice.Scores};
 }
 
 TEST(Heuristic, EmptyBoardScoresOfEveryStrategy) {
@@ -34,9 +29,7 @@ TEST(Heuristic, EmptyBoardScoresOfEveryStrategy) {
   const S sums{0, 10021, 10026, 10031, 10044, 10044, 10044, 10031, 10026, 10021};
   const std::array<S, 8> expected{flat, lines, flat, lines, above, sums, above, sums};
   for (uint8_t strategy = 0; strategy < 8; ++strategy) {
-    PositionRecord game = GridRecord(EmptyRows());
-    game.strategy = strategy;
-    EXPECT_EQ(Rate(game, 0).scores, expected[strategy]) << "strategy " << int(strategy);
+    EXPECT_EQ(Rate(Position(), strategy, 0).scores, expected[strategy]) << "strategy " << int(strategy);
   }
 }
 
@@ -53,38 +46,32 @@ TEST(Heuristic, TickCountPicksAmongEqualBestColumns) {
       {0x80000000u, 6},                        // unsigned: 2^31 mod 22 = 2, N = 3
       {0xFFFFFFFFu, 4},                        // 2^32 - 1 mod 22 = 3, N = 4
   };
-  for (const Case& c : cases) {
-    PositionRecord game = GridRecord(EmptyRows());
-    game.strategy = 1;
-    EXPECT_EQ(Rate(game, c.ticks).column, c.column) << c.ticks;
-  }
-  const PositionRecord game = GridRecord(EmptyRows());
-  for (uint32_t t = 0; t < 22; ++t) EXPECT_EQ(Rate(game, t).column, t % 9 + 1);  // strategy 0: all nine tie
+  for (const Case& c : cases) EXPECT_EQ(Rate(Position(), 1, c.ticks).column, c.column) << c.ticks;
+  for (uint32_t t = 0; t < 22; ++t) EXPECT_EQ(Rate(Position(), 0, t).column, t % 9 + 1);  // strategy 0: all nine tie
 }
 
 TEST(Heuristic, FullColumnsScoreZeroAndAreNeverChosen) {
-  const PositionRecord game =
-      GridRecord({"X.......X", "O.......O", "X.......X", "O.......O", "X.......X", "O.......O", "X.......X"});
+  const Position position =
+      GridPosition({"X.......X", "O.......O", "X.......X", "O.......O", "X.......X", "O.......O", "X.......X"});
   for (uint32_t t = 0; t < 22; ++t) {
-    const Rated r = Rate(game, t);
+    const Rated r = Rate(position, 0, t);
     EXPECT_EQ(r.scores[1], 0);
     EXPECT_EQ(r.scores[9], 0);
     EXPECT_NE(r.column, 1);
     EXPECT_NE(r.column, 9);
   }
   FixedTickClock clock;
-  Engine engine(game, clock);
-  engine.BuildEngineTables();
-  engine.CopyBoardToEngine();
-  engine.PickHeuristicColumn();
-  EXPECT_EQ(engine.ProgressPosition, 7);  // one progress step per open column
+  Engine engine(clock);
+  test::ProgressRecorder progress;
+  engine.RateColumns(position, 0, &progress);
+  EXPECT_EQ(progress.steps, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7}));  // one progress step per open column
 }
 
 TEST(Heuristic, OpponentLinesCountAgainstAColumn) {
   // One player disc at (5, 1) lies on seven lines; a trial disc spoils those it shares.
-  PositionRecord game = GridRecord({".........", ".........", ".........", ".........", ".........", ".........", "....X...."});
-  game.strategy = 2;
-  const Rated r = Rate(game, 1);
+  const Position position =
+      GridPosition({".........", ".........", ".........", ".........", ".........", ".........", "....X...."});
+  const Rated r = Rate(position, 2, 1);
   const std::array<uint16_t, 10> expected{0, 9986, 9988, 9990, 9992, 9988, 9992, 9990, 9988, 9986};
   EXPECT_EQ(r.scores, expected);
   EXPECT_EQ(r.column, 6);  // N = 2 of the best columns 4 and 6

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/position_record.h"
 #include "hold_clock.h"
+#include "progress_recorder.h"
 
 namespace koldrix {
 namespace {
@@ -17,19 +17,17 @@ using test::HoldClock;
 // searches about 60 million nodes a second (2^16 nodes: about 1 ms); even the slowest
 // build, with AddressSanitizer and UndefinedBehaviorSanitizer and no optimisation,
 // searches 1.9 million a second (a search of 114 million nodes took 60 s of CPU), so
-// 2^16 nodes take 35 ms: well below the 100 ms. The busy waits of the progress steps
-// call it at every reading of the clock.
+// 2^16 nodes take 35 ms: well below the 100 ms. The busy waits of the progress steps,
+// which the window makes as this sink does, call it at every reading of the clock.
 TEST(SearchKeepAlive, ComesEvery2To16NodesAndInEveryWaitOfALongSearch) {
   Position position;
   ASSERT_EQ(Position::FromMoves("26214312682452888665", position), "");  // a quiet position with a long search
-  PositionRecord game(position);
-  game.level = 8;
-  game.strategy = 7;  // its heuristic has one best column: the clock's tie-break plays no part
-  game.analysis = true;
   HoldClock clock;
-  Engine engine(game, clock);
-  engine.BuildEngineTables();
-  const SearchReport& report = engine.Analyse();
+  Engine engine(clock);
+  test::ProgressRecorder progress;
+  progress.on_step = [&] { clock.BusyWait(4); };
+  // Strategy 7: its heuristic has one best column here, so the clock's tie-break plays no part.
+  const SearchReport report = engine.Search(position, {8, 7, true}, &progress);
 
   ASSERT_GE(report.Nodes, uint64_t{100'000'000});
   EXPECT_GE(clock.callsOutsideWaits, report.Nodes / kKeepAliveNodes);

@@ -2,7 +2,6 @@
 // record's reading of cell states.
 #include <gtest/gtest.h>
 
-#include "engine/engine_ports.h"
 #include "engine/position.h"
 #include "grid_position.h"
 

@@ -39,9 +39,11 @@ TEST_P(DropDiscTest, MarksTheWholeRunAlongTheReportedLine) {
   const int row = game.ColumnHeights[tc.drop_column];
   EXPECT_EQ(game.MoveHistory[discs + 1], tc.drop_column);
   EXPECT_EQ(row, static_cast<int>(tc.columns[tc.drop_column].size()) + 1);
-  // The engine's copy was taken after the drop (marks are made afterwards).
-  EXPECT_EQ(game.engine().EngineBoard().At(tc.drop_column, row),
-            tc.disc == CellState::Computer ? EngineCode::Computer : EngineCode::Player);
+  // The engine reads the new disc, unless it stands in the marked line, which reads as empty.
+  const Position engine_view = game.RecordPosition();
+  const EngineCode code = tc.disc == CellState::Computer ? EngineCode::Computer : EngineCode::Player;
+  EXPECT_EQ(engine_view.At(tc.drop_column, row), tc.marked.empty() ? code : EngineCode::Empty);
+  for (const Cell& cell : tc.marked) EXPECT_EQ(engine_view.At(cell.column, cell.row), EngineCode::Empty);
 
   ASSERT_FALSE(window.draws.empty());
   EXPECT_EQ(window.draws[0],

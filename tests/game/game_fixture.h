@@ -73,8 +73,20 @@ class FakeGameWindow final : public GameWindow {
   }
   void DrawFameButton(FameCode mark) override { fame_pictures.push_back(mark); }
   void Beep() override { ++beeps; }
-  void SetAnalysisText(int column, std::string_view t) override { analysis[column] = std::string(t); }
-  void SetAnalysisColour(int, Rgb) override {}
+  void SetAnalysisText(int column, std::string_view t) override {
+    analysis[column] = std::string(t);
+    label_log.push_back(std::to_string(column) + " text '" + std::string(t) + "'");
+  }
+  void SetAnalysisVerdict(int column, AnalysisVerdict verdict) override {
+    static constexpr const char* kNames[] = {"player wins", "no result", "player loses"};
+    label_log.push_back(std::to_string(column) + " " + kNames[static_cast<int>(verdict)]);
+  }
+  // The progress bar as the window keeps it, with the window's pause after each step.
+  void ResetProgress() override { progress_steps = 0; }
+  void StepProgress(uint8_t steps) override {
+    progress_steps = steps;
+    clock_.BusyWait(4);
+  }
 
   std::string Text(GameControl c) const { return text.at(c); }
   bool Enabled(GameControl c) const { return enabled.at(c); }
@@ -88,6 +100,8 @@ class FakeGameWindow final : public GameWindow {
   std::vector<DrawCall> draws;
   std::vector<FameCode> fame_pictures;
   std::array<std::string, 10> analysis;
+  std::vector<std::string> label_log;  // texts and verdicts of the analysis labels, in turn
+  int progress_steps = -1;             // none shown yet
 
  private:
   FakeTickClock& clock_;
@@ -227,7 +241,7 @@ class GameFixture : public ::testing::Test {
   FakeGameWindow window{clock};
   FakeTimer timer1{clock};
   FakeTimer timer2{clock};
-  Game game{window, clock, timer1, timer2, nullptr};
+  Game game{window, clock, timer1, timer2};
 };
 
 // A legal game of 63 moves without four in a row, and one whose 63rd move is the

@@ -28,7 +28,6 @@ TEST_F(Settings, StepsStopAtTheBoundsSilently) {
     EXPECT_EQ(game.Strategy, tc.strategy);
     EXPECT_EQ(window.Text(C::level), std::to_string(tc.level));
     EXPECT_EQ(window.Text(C::StaticText4), std::to_string(tc.strategy));
-    EXPECT_EQ(game.engine().SearchDepth, tc.level * 2 + 1);
   }
   EXPECT_EQ(window.hint[C::level], "computer zoekt 3 zetten vooruit");
   EXPECT_EQ(window.beeps, 0);
@@ -97,6 +96,31 @@ TEST_F(Settings, InThePlayersTurnKeysAreSwallowedButTheMouseSteps) {
   EXPECT_EQ(game.Level, 3);
   EXPECT_EQ(game.FameMark, FameCode::Barred);
 }
+
+// The level reaches the search where the computer's turn begins: a change in the
+// player's turn counts, the level at the start does not. At level 1 (3 moves ahead)
+// the computer plays 7 here; at level 2 (5 moves ahead) it finds the forced win in 1.
+struct LevelCase {
+  int at_setup, in_turn, turn_presses;
+  uint8_t level, column;
+};
+
+class LevelOfTheTurn : public Settings, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelOfTheTurn, TheComputerSearchesAtTheLevelInForceWhenItsTurnBegins) {
+  const LevelCase& tc = GetParam();
+  for (int i = 0; i < 7; ++i) Press(kStratUp);  // strategy 7 has one best column here, whatever the clock
+  Press(tc.at_setup);
+  StartFrom("73346997697", 1);  // the computer began; the player makes move 12
+  for (int i = 0; i < tc.turn_presses; ++i) Press(tc.in_turn);
+  ASSERT_EQ(game.Level, tc.level);
+  Play(8);
+  EXPECT_EQ(game.MoveHistory[13], tc.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelOfTheTurn,
+                         ::testing::Values(LevelCase{kUpBtn, kDownBtn, 2, 1, 7}, LevelCase{kDownBtn, kUpBtn, 1, 2, 1}),
+                         [](const auto& param_info) { return "Level" + std::to_string(param_info.param.level); });
 
 // --- The hall-of-fame mark ---
 

@@ -63,7 +63,6 @@ TEST_F(TurnMachine, PlayerFirstGameAlternatesTenMillisecondsApart) {
   ToSetup();
   game.startBtnClick();
   ExpectPhase(window, {kSetupWaiting.msg, "nieuw", true, true, false, true, "0"});
-  EXPECT_EQ(game.engine().SearchDepth, 5);
   EXPECT_EQ(game.GameState, State::PlayerTurn);
   EXPECT_EQ(FireStep(), 100u);
 

@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "halloffame/hof_table_drawing.h"
-#include "halloffame/hof_window_look.h"
+#include "halloffame/table_drawing.h"
+#include "halloffame/window_look.h"
 #include "halloffame/tform4.h"
-#include "hof_fakes.h"
-#include "hof_samples.h"
+#include "fakes.h"
+#include "samples.h"
 #include "widgets/palette.h"
 
 namespace koldrix::testing {
@@ -390,10 +390,10 @@ TEST_F(TForm4Test, UnusableFileIsReportedAndNamesAreShownButNotKept) {
   game.fameMark = FameCode::Earned;
   MessageBoxAnswerer answerer;
   Open();
-  EXPECT_EQ(answerer.texts, (std::vector<std::string>{"kan ere-galerij niet lezen", "kan ere-galerij niet schrijven"}));
+  EXPECT_EQ(answerer.texts, std::vector<std::string>{"kan ere-galerij niet lezen"});
   form->Edit1->setText("Femke");
   QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(answerer.texts.size(), 2u);
+  EXPECT_EQ(answerer.texts, (std::vector<std::string>{"kan ere-galerij niet lezen", "kan ere-galerij niet schrijven"}));
   EXPECT_EQ(form->Hof().HofTable.At(0, 1).Name.View(), "Femke");
   EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
   EXPECT_TRUE(fs::is_directory(dir.Path() / "dropwell.hof"));
@@ -411,6 +411,29 @@ TEST_F(TForm4Test, FailedSaveIsReportedAfterTheNameIsShown) {
   EXPECT_EQ(answerer.texts, std::vector<std::string>{"kan ere-galerij niet schrijven"});
   EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
   EXPECT_EQ(game.fameMark, FameCode::Barred);
+}
+
+TEST_F(TForm4Test, PlaceWithoutANameIsDrawnEmptyWhateverItsOtherBytes) {
+  HofTable table = SampleTable();
+  HofEntry& damaged = table.At(0, 2);  // "Bram": only the name's length byte lost
+  damaged.Name.Length = 0;
+  damaged.Level = 128;
+  table.At(0, 4).Level = 3;  // an empty place with a stray level
+  WriteBytes(dir.Path() / "dropwell.hof", FileBytes(table));
+  Open();
+  form->grab();
+  EXPECT_EQ(form->Hof().HofTable.At(0, 2).Level, 128) << "the file was taken as it is";
+  EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
+  for (const int rank : {2, 4}) {
+    int drawn = 0;
+    for (int y = kTableBoxTop + 25 * rank; y < kTableBoxTop + 25 * rank + 24; ++y) {
+      for (int x = kTableBoxLeft + 25; x <= kTableBoxLeft + kTableBoxWidth - 25; ++x) {
+        drawn += form->FormSurface().Pixel(x, y) != RowColour(rank);
+      }
+    }
+    EXPECT_EQ(drawn, 0) << "rank " << rank << " is an empty band";
+  }
+  EXPECT_GT(PixelsInBand(3, RankTextColour(3)), 50);
 }
 
 TEST_F(TForm4Test, ImplausibleDateIsLeftBlank) {

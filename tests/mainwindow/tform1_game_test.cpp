@@ -184,7 +184,7 @@ TEST_F(Form1GameTest, TheComputersDiscIsRevealedRowByRowAfterTheProgressBarFills
   EXPECT_GE(boardPaints, 40);   // every pixel row of the disc shown at once
   EXPECT_LT(lastBar, firstBoard);
   EXPECT_GE(clock.Waited() - waitedBefore, 100u * 4 + 40u * 13);
-  EXPECT_EQ(game().engine().ProgressPosition, 100);
+  EXPECT_EQ(form->ProgressSteps(), 100);
 }
 
 TEST_F(Form1GameTest, KeysDuringThePlayersTurnAreSwallowedAndAFullColumnOnlyBeeps) {

@@ -73,7 +73,7 @@ TEST_F(Form1WiringTest, ProgressBarShowsEveryStepThenOnePixelLessAfterARepaint) 
   ToSetup();
   const Surface emptyBar = form->ProgressBarSurface();  // the frame alone, as setup drew it
   StartGame(1);
-  ASSERT_EQ(game().engine().ProgressPosition, 100);
+  ASSERT_EQ(form->ProgressSteps(), 100);
 
   auto stripe = [](int y) { return y <= 3 ? RGB(250, 0, 0) : y <= 6 ? RGB(250, 250, 250) : RGB(0, 0, 250); };
   auto offset = [](int y) { return 5 - std::abs(y - 5); };
@@ -156,7 +156,7 @@ TEST_F(Form1WiringTest, AnalysisButtonShowsAndHidesTheLabelsWithTheirReadout) {
   MoveByKey(6);
   RunPauses();
   ASSERT_EQ(game().MoveCount, 5);
-  const auto& record = game().engine().AnalysisRecords[2];
+  const auto& record = game().AnalysisRecords[2];
   int written = 0;
   form->repaint();
   for (int c = 1; c <= 9; ++c) {

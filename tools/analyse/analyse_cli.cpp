@@ -1,5 +1,6 @@
 #include "analyse_cli.h"
 
+#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -7,8 +8,8 @@
 #include <string_view>
 
 #include "bench_run.h"
+#include "engine/analysis_label.h"
 #include "engine/engine.h"
-#include "engine/position_record.h"
 #include "platform/message_text.h"
 
 namespace koldrix {
@@ -17,7 +18,7 @@ namespace {
 constexpr int kBadInput = 2;
 
 constexpr const char* kHelp =
-    "usage: koldrix-analyse [--level L] [--strategy S] [--analysis] [--ticks T] MOVES\n"
+    "usage: koldrix-analyse [--level L] [--strategy S] [--analysis] [--search-labels] [--ticks T] MOVES\n"
     "       koldrix-analyse --bench [--level L] [--analysis]\n"
     "\n"
     "The KOLDRIX engine's verdict on a four-in-a-row position (9 columns, 7 rows),\n"
@@ -27,15 +28,20 @@ constexpr const char* kHelp =
     "                 or - for an empty board; the last move is the player's\n"
     "  --level L      look-ahead level 1..8 (default 2): L*2+1 moves ahead\n"
     "  --strategy S   play strategy 0..7 (default 0)\n"
-    "  --analysis     also value each of the player's replies\n"
+    "  --analysis     also value each of the player's replies; the labels line shows\n"
+    "                 them as the game does, every W and V proved first\n"
+    "  --search-labels\n"
+    "                 also print the labels of the search's own values, unproved,\n"
+    "                 on a search-labels line after the labels line\n"
     "  --ticks T      tick count for choosing among equal columns (default 0)\n"
     "  --bench        search the built-in bench positions (level 8 by default)\n"
     "  --help         show this text\n"
     "  --             ends the options: what follows is the list of moves\n"
     "\n"
     "Output: six lines - column, heuristic (nine scores), replies (nine values),\n"
-    "labels (nine texts), nodes, depth. Bad input: one line on stderr, naming the\n"
-    "first wrong move of MOVES by its place, and exit code 2.\n";
+    "labels (nine texts), nodes, depth; with --search-labels a seventh, search-labels,\n"
+    "after labels. Bad input: one line on stderr, naming the first wrong move of\n"
+    "MOVES by its place, and exit code 2.\n";
 
 std::optional<unsigned long> ParseNumber(std::string_view text, unsigned long max) {
   unsigned long value = 0;
@@ -49,6 +55,7 @@ struct Options {
   unsigned long strategy = 0;
   unsigned long ticks = 0;
   bool analysis = false;
+  bool search_labels = false;
   bool bench = false;
   bool help = false;
   bool level_given = false, strategy_given = false, ticks_given = false;
@@ -84,6 +91,8 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
       options.help = true;
     } else if (name == "--analysis" && !has_inline) {
       options.analysis = true;
+    } else if (name == "--search-labels" && !has_inline) {
+      options.search_labels = true;
     } else if (name == "--bench" && !has_inline) {
       options.bench = true;
     } else if (name == "--level" || name == "--strategy" || name == "--ticks") {
@@ -109,7 +118,9 @@ std::string ParseOptions(const std::vector<std::string>& args, Options& options)
   if (options.help) return {};
   if (options.bench) {
     if (options.moves) return "--bench searches its own positions: no moves, please";
-    if (options.strategy_given || options.ticks_given) return "--bench takes only --level and --analysis";
+    if (options.strategy_given || options.ticks_given || options.search_labels) {
+      return "--bench takes only --level and --analysis";
+    }
     if (!options.level_given) options.level = 8;
     return {};
   }
@@ -121,6 +132,12 @@ template <typename T>
 void PrintRow(std::ostream& out, const char* title, const T& values) {
   out << title;
   for (int c = 1; c <= 9; ++c) out << ' ' << static_cast<unsigned>(values[c]);
+  out << '\n';
+}
+
+void PrintLabels(std::ostream& out, const char* title, const std::array<uint8_t, 10>& values) {
+  out << title << ' ';
+  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << AnalysisLabelFor(values[c]).Text();
   out << '\n';
 }
 
@@ -147,22 +164,17 @@ int RunAnalyse(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "koldrix-analyse: " << error << '\n';
     return kBadInput;
   }
-  PositionRecord record(position);
-  record.level = static_cast<uint8_t>(options.level);
-  record.strategy = static_cast<uint8_t>(options.strategy);
-  record.analysis = options.analysis;
-
+  const SearchSettings settings{static_cast<uint8_t>(options.level), static_cast<uint8_t>(options.strategy),
+                                options.analysis};
   FixedTickClock clock(static_cast<uint32_t>(options.ticks));
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
-  const SearchReport& report = engine->Analyse();
+  auto engine = std::make_unique<Engine>(clock);
+  const SearchReport report = engine->Search(position, settings);
 
   out << "column " << static_cast<unsigned>(report.Column) << '\n';
   PrintRow(out, "heuristic", report.Heuristic);
   PrintRow(out, "replies", report.Replies);
-  out << "labels ";
-  for (int c = 1; c <= 9; ++c) out << (c > 1 ? "|" : "") << report.Labels[c].Text();
-  out << '\n';
+  PrintLabels(out, "labels", report.Shown);
+  if (options.search_labels) PrintLabels(out, "search-labels", report.Replies);
   out << "nodes " << report.Nodes << '\n';
   out << "depth " << static_cast<unsigned>(report.Depth) << '\n';
   return 0;

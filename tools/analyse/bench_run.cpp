@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <ostream>
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/position_record.h"
+#include "engine/label_proof.h"
 
 namespace koldrix {
 
@@ -26,22 +27,35 @@ const std::vector<std::string>& BenchPositions() {
   return positions;
 }
 
+namespace {
+
+// The processor time of this (single-threaded) program: a share measured in it does not
+// depend on how busy the machine is.
+double CpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+}  // namespace
+
 std::vector<BenchLine> RunBench(int level, bool analysis) {
   std::vector<BenchLine> lines;
-  PositionRecord record;
-  record.level = static_cast<uint8_t>(level);
-  record.analysis = analysis;
+  const SearchSettings settings{static_cast<uint8_t>(level), 0, analysis};
   FixedTickClock clock(0);
-  auto engine = std::make_unique<Engine>(record, clock);
-  engine->BuildEngineTables();
+  auto engine = std::make_unique<Engine>(clock);
+  LabelProof proof;
   for (const std::string& moves : BenchPositions()) {
     Position position;
     Position::FromMoves(moves, position);
-    record.SetPosition(position);
     const auto start = std::chrono::steady_clock::now();
-    const SearchReport& report = engine->Analyse();
+    const double cpu_start = CpuMilliseconds();
+    const SearchReport report = engine->Search(position, settings);
+    const double cpu = CpuMilliseconds() - cpu_start;
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    lines.push_back({moves, report.Nodes, elapsed.count()});
+    lines.push_back({moves, report.Nodes, elapsed.count(), cpu});
+    if (analysis) {
+      // The proof inside the search once more, alone: the same questions, the same nodes.
+      const double proof_start = CpuMilliseconds();
+      proof.Prove(position, report.Column, report.Replies, ReadoutLimits(level, report.Nodes));
+      lines.back().proof_cpu_milliseconds = CpuMilliseconds() - proof_start;
+    }
   }
   return lines;
 }
@@ -74,6 +88,17 @@ void PrintBench(const std::vector<BenchLine>& lines, std::ostream& out) {
   out << "p90: " << percentile(90) << " ms\n";
   out << "p99: " << percentile(99) << " ms\n";
   out << "max: " << (times.empty() ? 0.0 : times.back()) << " ms\n";
+  double proof_ms = 0, worst_proof_ms = 0, cpu_ms = 0;
+  for (const BenchLine& line : lines) {
+    proof_ms += std::max(line.proof_cpu_milliseconds, 0.0);
+    worst_proof_ms = std::max(worst_proof_ms, line.proof_cpu_milliseconds);
+    cpu_ms += line.cpu_milliseconds;
+  }
+  if (!lines.empty() && lines.front().proof_cpu_milliseconds >= 0) {
+    out.precision(2);
+    out << "label proofs: " << proof_ms << " ms, " << (cpu_ms > 0 ? 100.0 * proof_ms / cpu_ms : 0.0)
+        << " % of the processor time; worst " << worst_proof_ms << " ms\n";
+  }
 }
 
 }  // namespace koldrix

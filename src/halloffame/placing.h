@@ -1,0 +1,15 @@
+#pragma once
+// Where a new winner goes on its page. Pages are never sorted: this rule alone keeps
+// them ordered by level (high first), then moves (low first), later additions above
+// earlier ones that are equal in both.
+#include "halloffame/entry.h"
+
+namespace koldrix {
+
+// Places `entry` on `page` (0..7), moving the entries below it down one rank and
+// dropping the tenth; if none ranks below it, it replaces the tenth. An empty place
+// (HofEntry::Empty) ranks below every winner. Computes its check value in place.
+// Returns the rank it took (1..10), or 0 for a page out of range.
+int PlaceHofEntry(HofTable& table, int page, const HofEntry& entry);
+
+}  // namespace koldrix
