@@ -5,7 +5,10 @@
 #   build-asan   Debug with AddressSanitizer and UndefinedBehaviorSanitizer
 
 KOLDRIX_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=OFF)
-KOLDRIX_SANITIZER_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=ON -DKOLDRIX_BENCH=OFF)
+# The sanitizers' reports need file and line, which line tables (-g1) give at less
+# compile time than full debug information.
+KOLDRIX_SANITIZER_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=ON
+  -DKOLDRIX_BENCH=OFF)
 
 # koldrix_configure DIR OPTION...: configures DIR with Ninja; a folder configured
 # earlier keeps the generator it has.
