@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds everything twice (build: plain and optimised with
 # Debian's hardening flags, the build that is packaged; build-asan: with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both; in
-# between, the ping probe, and the Debian package built and checked with lintian and
-# appstreamcli. Ends with the time of each step.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both; beside
+# the second compile, the ping probe, and the Debian package built and checked with
+# lintian and appstreamcli. Ends with the time of each step.
 #
 # Each step is one line `step "what" command ...` below; a new check is a new step.
 set -euo pipefail
@@ -47,6 +47,18 @@ package() {
 
 step "plain build" koldrix_configure build "${KOLDRIX_PLAIN_OPTIONS[@]}"
 step "plain build: compile" cmake --build build -j "$jobs"
+# The plain build's tests, the ping probe and the package leave a core idle most of
+# the time: the sanitizer build compiles beside them, at the lowest priority, so that
+# they keep the processor they need. Its output is shown if it fails.
+step "sanitizer build" koldrix_configure build-asan "${KOLDRIX_SANITIZER_OPTIONS[@]}"
+sanitizer_log=$(mktemp)
+# In a process group of its own, so that a failed step ends the whole compile.
+setsid nice -n 19 cmake --build build-asan -j "$jobs" >"$sanitizer_log" 2>&1 &
+sanitizer_compile=$!
+trap 'kill -- -"$sanitizer_compile" 2>/dev/null || true' EXIT
+sanitizer_compiled() {
+  wait "$sanitizer_compile" || { tail -n 100 "$sanitizer_log"; return 1; }
+}
 step "plain build: tests" ctest --test-dir build --output-on-failure -j "$jobs"
 # A bench with a guard, not a timed test: a level-8 game in the real window on Xvfb,
 # pinged as a window manager does. The bound is loose so that a busy machine passes;
@@ -54,10 +66,11 @@ step "plain build: tests" ctest --test-dir build --output-on-failure -j "$jobs"
 step "ping probe" bash tools/ping-probe.sh build/koldrix --bound 1000
 # build/package/koldrix_<version>_<arch>.deb, checked as Debian checks packages.
 step "Debian package" package
+# The wall time here is what was left of the compile; its processor time is all of it.
+step "sanitizer build: compile, the rest" sanitizer_compiled
+rm -f "$sanitizer_log"
 
 koldrix_sanitizer_environment
-step "sanitizer build" koldrix_configure build-asan "${KOLDRIX_SANITIZER_OPTIONS[@]}"
-step "sanitizer build: compile" cmake --build build-asan -j "$jobs"
 step "sanitizer build: tests" ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 processor_seconds
