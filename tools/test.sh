@@ -53,7 +53,7 @@ step "plain build: compile" cmake --build build -j "$jobs"
 step "sanitizer build" koldrix_configure build-asan "${KOLDRIX_SANITIZER_OPTIONS[@]}"
 sanitizer_log=$(mktemp)
 # In a process group of its own, so that a failed step ends the whole compile.
-setsid nice -n 19 cmake --build build-asan -j "$jobs" >"$sanitizer_log" 2>&1 &
+setsid -w nice -n 19 cmake --build build-asan -j "$jobs" >"$sanitizer_log" 2>&1 &
 sanitizer_compile=$!
 trap 'kill -- -"$sanitizer_compile" 2>/dev/null || true' EXIT
 sanitizer_compiled() {
