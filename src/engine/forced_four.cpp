@@ -146,10 +146,22 @@ ForcedFour::Entry& ForcedFour::Slot(Bits a, Bits d, bool attacker_to_move) {
   return table_[h & (table_.size() - 1)];
 }
 
+bool ForcedFour::Holds(const Entry& slot, Bits a, Bits d, bool attacker_to_move) const {
+  return slot.stamp == stamp_ && slot.attacker == a && slot.defender == d &&
+         slot.attacker_to_move == static_cast<uint8_t>(attacker_to_move);
+}
+
+Proof ForcedFour::Known(const Entry& slot, Bits a, Bits d, bool attacker_to_move, int moves, int& best) const {
+  if (!Holds(slot, a, d, attacker_to_move)) return Proof::Unknown;
+  if (slot.high <= moves) return Proof::Yes;
+  if (slot.low > moves) return Proof::No;
+  best = slot.best;
+  return Proof::Unknown;
+}
+
 void ForcedFour::Store(Entry& slot, Bits a, Bits d, bool attacker_to_move, int moves, bool proved, int best) {
-  const auto to_move = static_cast<uint8_t>(attacker_to_move);
-  if (slot.stamp != stamp_ || slot.attacker != a || slot.defender != d || slot.attacker_to_move != to_move) {
-    slot = Entry{a, d, stamp_, to_move, 1, kUnknownHigh, 0};
+  if (!Holds(slot, a, d, attacker_to_move)) {
+    slot = Entry{a, d, stamp_, static_cast<uint8_t>(attacker_to_move), 1, kUnknownHigh, 0};
   }
   const auto k = static_cast<uint8_t>(moves);
   if (proved && k < slot.high) slot.high = k;
@@ -181,22 +193,18 @@ bool ForcedFour::Attack(Bits a, Bits d, Bits wins_a, Bits wins_d, Bits playable,
 
   Entry& slot = Slot(a, d, true);
   int best = 0;
-  if (slot.stamp == stamp_ && slot.attacker == a && slot.defender == d && slot.attacker_to_move == 1) {
-    if (slot.high <= n) return true;
-    if (slot.low > n) return false;
-    best = slot.best;
-  }
+  if (const Proof known = Known(slot, a, d, true, n, best); known != Proof::Unknown) return known == Proof::Yes;
   const MoveList list = Order(a, d, playable, moves, best);
   for (int i = 0; i < list.size; ++i) {
     const Bits cell = list.cells[static_cast<size_t>(i)];
     const bool forced = Defend(a | cell, d, list.wins[static_cast<size_t>(i)], wins_d, playable ^ cell ^ Up(cell), n - 1);
     if (spent_) return false;
     if (forced) {
-      Store(Slot(a, d, true), a, d, true, n, true, ColumnOfCell(cell));
+      Store(slot, a, d, true, n, true, ColumnOfCell(cell));
       return true;
     }
   }
-  Store(Slot(a, d, true), a, d, true, n, false, 0);
+  Store(slot, a, d, true, n, false, 0);
   return false;
 }
 
@@ -213,22 +221,18 @@ bool ForcedFour::Defend(Bits a, Bits d, Bits wins_a, Bits wins_d, Bits playable,
 
   Entry& slot = Slot(a, d, false);
   int best = 0;
-  if (slot.stamp == stamp_ && slot.attacker == a && slot.defender == d && slot.attacker_to_move == 0) {
-    if (slot.high <= k) return true;
-    if (slot.low > k) return false;
-    best = slot.best;
-  }
+  if (const Proof known = Known(slot, a, d, false, k, best); known != Proof::Unknown) return known == Proof::Yes;
   const MoveList list = Order(d, a, playable, safe, best);
   for (int i = 0; i < list.size; ++i) {
     const Bits cell = list.cells[static_cast<size_t>(i)];
     const bool forced = Attack(a, d | cell, wins_a, list.wins[static_cast<size_t>(i)], playable ^ cell ^ Up(cell), k);
     if (spent_) return false;
     if (!forced) {
-      Store(Slot(a, d, false), a, d, false, k, false, ColumnOfCell(cell));
+      Store(slot, a, d, false, k, false, ColumnOfCell(cell));
       return false;
     }
   }
-  Store(Slot(a, d, false), a, d, false, k, true, 0);
+  Store(slot, a, d, false, k, true, 0);
   return true;
 }
 

@@ -83,6 +83,11 @@ class ForcedFour {
   bool Defend(Bits a, Bits d, Bits wins_a, Bits wins_d, Bits playable, int k);
   bool Visit();  // counts a node; false once the budget is spent
   Entry& Slot(Bits a, Bits d, bool attacker_to_move);
+  // Whether the slot holds this node, from this proof.
+  bool Holds(const Entry& slot, Bits a, Bits d, bool attacker_to_move) const;
+  // What the slot's bounds settle for this node and `moves`: Yes or No, else Unknown
+  // with `best` set to the column that was best the last time.
+  Proof Known(const Entry& slot, Bits a, Bits d, bool attacker_to_move, int moves, int& best) const;
   void Store(Entry& slot, Bits a, Bits d, bool attacker_to_move, int moves, bool proved, int best);
   Proof Ask(const Position& position, EngineCode to_move, EngineCode attacker, int moves);
 
