@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  libcanberra-dev libxcb1-dev libwayland-dev
+  libcanberra-dev libxcb1-dev libxcb-randr0-dev libwayland-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
   # the hall of fame on a vfat image through FUSE (fusermount3 unmounts it), and as another user (setpriv)
   dosfstools fusefat fuse3 util-linux

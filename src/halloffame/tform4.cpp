@@ -12,6 +12,7 @@
 #include "halloffame/window_look.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
+#include "platform/window_placement.h"
 #include "widgets/arrow_picture.h"
 #include "widgets/control_focus.h"
 #include "widgets/palette.h"
@@ -105,9 +106,7 @@ void TForm4::CreateControls() {
 }
 
 void TForm4::famebtnClick() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - QPoint(kForm4Width / 2, kForm4Height / 2));
-  }
+  PlaceOnScreen(*this, mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen());
   show();
   raise();
   activateWindow();

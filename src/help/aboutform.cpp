@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 #include "help/help_design_data.h"
 #include "platform/fonts.h"
+#include "platform/window_placement.h"
 #include "widgets/accessible_window.h"
 #include "widgets/control_focus.h"
 #include "widgets/palette.h"
@@ -17,8 +17,6 @@ namespace koldrix {
 
 namespace {
 
-constexpr int kClientWidth = 503;
-constexpr int kClientHeight = 435;
 constexpr Rgb kAboutformColour = RGB(243, 221, 172);
 constexpr FontSpec kWindowFont{"MS Sans Serif", 13, false};
 constexpr FontSpec kMemoFont{"Comic Sans MS", 17, false};
@@ -60,7 +58,7 @@ Taboutform::Taboutform(QWidget* form1)
       form1_(form1) {
   setObjectName(QStringLiteral("aboutform"));
   setWindowTitle(QStringLiteral("help / info"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setFixedSize(kAboutformWidth, kAboutformHeight);
   setFont(MakeSmoothFont(kWindowFont));
   PlaceControls();
   LoadDesignData();
@@ -130,12 +128,7 @@ void Taboutform::BitBtn1Click() {
   }
 }
 
-void Taboutform::CentreOnScreen() {
-  const QScreen* where = form1_ ? form1_->screen() : screen();
-  if (where == nullptr) return;
-  const QRect area = where->availableGeometry();
-  move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-}
+void Taboutform::CentreOnScreen() { PlaceOnScreen(*this, form1_ ? form1_->screen() : screen()); }
 
 bool Taboutform::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();

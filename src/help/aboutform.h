@@ -14,6 +14,10 @@ class QPlainTextEdit;
 
 namespace koldrix {
 
+// The client area.
+inline constexpr int kAboutformWidth = 503;
+inline constexpr int kAboutformHeight = 435;
+
 class Taboutform : public QWidget {
   Q_OBJECT
 

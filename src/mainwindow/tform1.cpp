@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "mainwindow/board_geometry.h"
 #include "mainwindow/cell_pictures.h"
@@ -13,6 +12,7 @@
 #include "mainwindow/window_icon.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
+#include "platform/window_placement.h"
 #include "widgets/picture_icon.h"
 #include "widgets/widget_colours.h"
 
@@ -87,11 +87,7 @@ void TForm1::ConnectControls() {
   qApp->installEventFilter(this);
 }
 
-void TForm1::CentreOnScreen() {
-  const QScreen* where = screen();
-  if (where == nullptr) return;
-  move(where->availableGeometry().center() - QPoint(kWindowWidth / 2, kWindowHeight / 2));
-}
+void TForm1::CentreOnScreen() { PlaceOnScreen(*this, screen()); }
 
 // --- Creation and destruction ---
 

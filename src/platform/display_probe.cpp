@@ -45,7 +45,8 @@ std::string TryWayland() {
   return name.empty() ? "no Wayland compositor answers" : "cannot reach the Wayland display " + QuotedForMessage(name);
 }
 
-std::vector<std::string> PlatformNames() {
+// The platforms named in QT_QPA_PLATFORM, or those Qt tries when it names none.
+std::vector<std::string> PlatformNames(bool asQtTries) {
   const std::string setting = Variable("QT_QPA_PLATFORM");
   std::vector<std::string> names;
   std::string_view rest = setting;
@@ -55,15 +56,19 @@ std::vector<std::string> PlatformNames() {
     if (!item.empty()) names.emplace_back(item.substr(0, item.find(':')));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
-  if (names.empty()) names = {"xcb", "wayland"};
-  return names;
+  if (!names.empty()) return names;
+  if (asQtTries) {
+    if (Variable("XDG_SESSION_TYPE") == "wayland") return {"wayland", "xcb"};
+    return {"xcb"};
+  }
+  return {"xcb", "wayland"};
 }
 
 }  // namespace
 
 std::string UnreachableDisplay() {
   std::string failures;
-  for (const std::string& name : PlatformNames()) {
+  for (const std::string& name : PlatformNames(false)) {
     std::string failure;
     if (name == "xcb") failure = TryX11();
     else if (name.starts_with("wayland")) failure = TryWayland();
@@ -72,6 +77,19 @@ std::string UnreachableDisplay() {
     if (failures.find(failure) == std::string::npos) failures += (failures.empty() ? "" : ", and ") + failure;
   }
   return "no display to show the game on: " + failures;
+}
+
+std::string PlatformQtWillUse() {
+  for (const std::string& name : PlatformNames(true)) {
+    if (name == "xcb") {
+      if (TryX11().empty()) return name;
+    } else if (name.starts_with("wayland")) {
+      if (TryWayland().empty()) return "wayland";
+    } else {
+      return name;
+    }
+  }
+  return "";
 }
 
 }  // namespace koldrix

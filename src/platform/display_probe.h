@@ -13,4 +13,10 @@ namespace koldrix {
 // text when one of the platforms is reachable, else what failed, in one line.
 std::string UnreachableDisplay();
 
+// The window system Qt will start on: the first platform of QT_QPA_PLATFORM's list
+// that is reachable, or, where it names none, Wayland in a Wayland session (which
+// Qt tries first there) and X11 otherwise. "xcb", "wayland", the name of another
+// platform, or an empty text when none is reachable.
+std::string PlatformQtWillUse();
+
 }  // namespace koldrix
