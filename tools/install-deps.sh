@@ -11,6 +11,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libcanberra-dev libxcb1-dev libxcb-randr0-dev libwayland-dev
   xvfb xdotool x11-utils x11-xserver-utils imagemagick python3-xlib
+  # a real window manager for the windows' places, and a dark desktop theme for their colours
+  openbox qt6-gtk-platformtheme gnome-themes-extra
   # the hall of fame on a vfat image through FUSE (fusermount3 unmounts it), and as another user (setpriv)
   dosfstools fusefat fuse3 util-linux
   dbus-daemon at-spi2-core python3-gi python3-pyatspi orca
