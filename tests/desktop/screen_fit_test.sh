@@ -49,6 +49,19 @@ window_fits() {
   fi
 }
 
+# open_by_click MAIN-WINDOW X Y TITLE: clicks the point of the main window (once more
+# if nothing opened, as a click given while the window was still being set up is
+# lost) and prints the id of the window that opened.
+open_by_click() {
+  local main=$1 x=$2 y=$3 title=$4 id="" _
+  for _ in 1 2; do
+    xdotool mousemove --window "$main" "$x" "$y" click 1
+    id=$(timeout 5 xdotool search --sync --onlyvisible --name "$title" | head -1)
+    [ -n "$id" ] && break
+  done
+  echo "$id"
+}
+
 # one_case SCREEN-W SCREEN-H DPI FACTOR
 one_case() {
   local screen_w=$1 screen_h=$2 dpi=$3 k=$4
@@ -73,24 +86,22 @@ one_case() {
   sleep 1.5  # the welcome, then the setup
   window_fits "$screen_w" "$screen_h" "$main" "the main window" $((k * 585)) $((k * 428))
 
-  xdotool mousemove --window "$main" $((k * 436)) $((k * 404)) click 1
-  hof=$(timeout 10 xdotool search --sync --onlyvisible --name '^ere - galerij$' | head -1)
+  hof=$(open_by_click "$main" $((k * 436)) $((k * 404)) '^ere - galerij$')
   if [ -n "$hof" ]; then
     sleep 0.3
     window_fits "$screen_w" "$screen_h" "$hof" "the hall of fame" $((k * 632)) $((k * 440))
     xdotool mousemove --window "$hof" $((k * 576)) $((k * 356)) click 1  # sluiten
     sleep 0.3
   else
-    problem "$case: G opened no hall of fame"
+    problem "$case: G opened no hall of fame"; cat "$dir/game.err"
   fi
 
-  xdotool mousemove --window "$main" $((k * 541)) $((k * 24)) click 1
-  help=$(timeout 10 xdotool search --sync --onlyvisible --name '^help / info$' | head -1)
+  help=$(open_by_click "$main" $((k * 541)) $((k * 24)) '^help / info$')
   if [ -n "$help" ]; then
     sleep 0.3
     window_fits "$screen_w" "$screen_h" "$help" "the help window" $((k * 503)) $((k * 435))
   else
-    problem "$case: info opened no help window"
+    problem "$case: info opened no help window"; cat "$dir/game.err"
   fi
   stop_all
 }
