@@ -49,6 +49,19 @@ window_fits() {
   fi
 }
 
+# find_window TITLE SECONDS: the id of the shown window of that title, asked again
+# and again (xdotool gives up on a window that goes away while it looks, as the
+# game's short-lived window for asking the window manager's frame does).
+find_window() {
+  local id="" _
+  for _ in $(seq $(($2 * 10))); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}
+
 # open_by_click MAIN-WINDOW X Y TITLE: clicks the point of the main window (once more
 # if nothing opened, as a click given while the window was still being set up is
 # lost) and prints the id of the window that opened.
@@ -56,7 +69,7 @@ open_by_click() {
   local main=$1 x=$2 y=$3 title=$4 id="" _
   for _ in 1 2; do
     xdotool mousemove --window "$main" "$x" "$y" click 1
-    id=$(timeout 5 xdotool search --sync --onlyvisible --name "$title" | head -1)
+    id=$(find_window "$title" 5)
     [ -n "$id" ] && break
   done
   echo "$id"
@@ -79,7 +92,7 @@ one_case() {
   (cd "$dir" && exec "$koldrix") 2>"$dir/game.err" &
   pids+=($!)
   local main hof help
-  main=$(timeout 20 xdotool search --sync --name '^KOLDRIX 4.0N$' | head -1)
+  main=$(find_window '^KOLDRIX 4.0N$' 20)
   if [ -z "$main" ]; then
     problem "$case: no main window"; cat "$dir/game.err"; stop_all; return
   fi
