@@ -16,6 +16,7 @@
 #include "platform/readable_palette.h"
 #include "platform/scale_setup.h"
 #include "platform/window_placement.h"
+#include "platform/window_system_choice.h"
 #include "widgets/screen_reader_watch.h"
 
 namespace koldrix {
@@ -33,6 +34,7 @@ int RunGame(char* program_name, const std::function<void(QWidget&)>& on_shown) {
   // Nothing of the command line reaches the toolkit: the game reads none of it.
   int toolkit_argc = 1;
   char* toolkit_argv[] = {program_name, nullptr};
+  PreferWindowSystemThatFramesFixedWindows();
   const FrameWidths frame = PrepareGameScale(kWindowSizes);
   QApplication app(toolkit_argc, toolkit_argv);
   SetExpectedWindowFrame(frame);

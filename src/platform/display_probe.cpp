@@ -79,6 +79,20 @@ std::string UnreachableDisplay() {
   return "no display to show the game on: " + failures;
 }
 
+std::optional<long long> X11ScreenPixels() {
+  if (Variable("DISPLAY").empty()) return std::nullopt;
+  int number = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &number);
+  std::optional<long long> pixels;
+  if (xcb_connection_has_error(connection) == 0) {
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < number && it.rem > 0; ++i) xcb_screen_next(&it);
+    if (it.rem > 0) pixels = static_cast<long long>(it.data->width_in_pixels) * it.data->height_in_pixels;
+  }
+  xcb_disconnect(connection);
+  return pixels;
+}
+
 std::string PlatformQtWillUse() {
   for (const std::string& name : PlatformNames(true)) {
     if (name == "xcb") {

@@ -2,6 +2,7 @@
 // Whether the window system that Qt will try can be reached, asked before the
 // QApplication exists: without a display Qt ends the program with an abort and a
 // page of advice, where the game says so in one line.
+#include <optional>
 #include <string>
 
 namespace koldrix {
@@ -18,5 +19,9 @@ std::string UnreachableDisplay();
 // Qt tries first there) and X11 otherwise. "xcb", "wayland", the name of another
 // platform, or an empty text when none is reachable.
 std::string PlatformQtWillUse();
+
+// The size of the X display's screen (DISPLAY) in pixels, width times height;
+// nothing when it cannot be reached.
+std::optional<long long> X11ScreenPixels();
 
 }  // namespace koldrix
