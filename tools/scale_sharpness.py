@@ -19,7 +19,9 @@ compared with the exact pictures of the game on X11 at factor 1 and 2:
             pixels, against that of the exact factor-1 picture enlarged to the same
             size pixel for pixel (1.00: as steep as that; a blur spreads each edge
             over more pixels and lowers it);
-  exact     the share of its pixels whose colour is one of the exact pictures'.
+  exact     the share of its pixels whose colour is one of the exact pictures';
+  same      where it is shown at factor 1 or 2, the share of its pixels that are
+            those of the exact picture of that size.
 """
 import os
 import sys
@@ -127,16 +129,30 @@ def resampled(pixels, factor, smooth):
 
 class Measure:
     def __init__(self, exact1, exact2):
-        self.exact1 = exact1
+        self.exact1, self.exact2 = exact1, exact2
         self.exact_colours = numpy.union1d(colour_codes(exact1), colour_codes(exact2))
         self.frame = frame_box(exact1)
+
+    def aligned(self, screen, area):
+        """The window's pixels on the screen; where it is shown at the size of an exact
+        picture, placed within two pixels where most of them are that picture's."""
+        x, y, w, h = area
+        exact = [e for e in (self.exact1, self.exact2) if e.shape[:2] == (h, w)]
+        if exact:
+            def same(dx, dy):
+                block = screen[y + dy:y + dy + h, x + dx:x + dx + w]
+                return (block == exact[0]).all(axis=2).mean() if block.shape == exact[0].shape else 0
+            _, x, y = max((same(dx, dy), x + dx, y + dy) for dx in range(-2, 3) for dy in range(-2, 3))
+        return screen[max(y, 0):y + h, max(x, 0):x + w]
 
     def of(self, pixels):
         height, width = pixels.shape[:2]
         reference = edge_energy(resampled(self.exact1, width / self.exact1.shape[1], smooth=False))
         codes = colour_codes(pixels)
+        same = [f"{(pixels == exact).all(axis=2).mean():.1%}" for exact in (self.exact1, self.exact2)
+                if exact.shape == pixels.shape]
         return (f"{width}x{height} | {len(numpy.unique(codes))} | {edge_energy(pixels) / reference:.2f} | "
-                f"{numpy.isin(codes, self.exact_colours).mean():.0%}")
+                f"{numpy.isin(codes, self.exact_colours).mean():.0%} | {''.join(same)}")
 
 
 def exact_pictures():
@@ -172,16 +188,15 @@ def measure_route(name, scale, number, route, measure):
     try:
         why = desktop.start()
         if why:
-            return "skipped: " + why + " | | |"
+            return "skipped: " + why + " | | | |"
         if dpi is not None:
             desktop.run(["xrdb", "-nocpp", "-merge"], desktop.x_display(), input_text=f"Xft.dpi: {dpi}\n")
         desktop.start_game(KOLDRIX, game_env)
         if not desktop.wait_for(lambda: frame_box(desktop.screen().pixels) is not None, 20):
-            return "no window: " + desktop.log_tail("game.log") + " | | |"
+            return "no window: " + desktop.log_tail("game.log") + " | | | |"
         time.sleep(2.5)  # the welcome, then the setup, and the compositor's next frame
         screen = desktop.screen()
-        x, y, w, h = drawn_area(screen.pixels, measure.frame)
-        pixels = screen.pixels[max(y, 0):y + h, max(x, 0):x + w]
+        pixels = measure.aligned(screen.pixels, drawn_area(screen.pixels, measure.frame))
         Picture(pixels).save(os.path.join(SHOTS, f"{name}-{round(scale * 100)}-{number}.png"))
         cells = measure.of(pixels)
         if game_env is CHOICE:
@@ -196,8 +211,8 @@ def modelled(measure, exact2):
     factor 2 shrunk, or that at factor 1 enlarged, sampled bilinearly."""
     print("\nModelled: a compositor that draws with the graphics processor (bilinear sampling), "
           "from the exact pictures")
-    print("| scale | route | shown | colours | edges | exact colours |")
-    print("|---|---|---|---|---|---|")
+    print("| scale | route | shown | colours | edges | exact colours | same |")
+    print("|---|---|---|---|---|---|---|")
     for scale in SCALES:
         rows = [("Wayland: factor 2 shrunk" if scale < 2 else "Wayland: factor 2 as it is",
                  resampled(exact2, scale / 2, smooth=True)),
@@ -216,8 +231,8 @@ def main():
     measure = Measure(exact1, exact2)
     print("Exact pictures (the game on X11): factor 1: " + measure.of(exact1).replace(" |", ",") +
           "; factor 2: " + measure.of(exact2).replace(" |", ","))
-    print("\n| desktop | scale | route | shown | colours | edges | exact colours |")
-    print("|---|---|---|---|---|---|---|")
+    print("\n| desktop | scale | route | shown | colours | edges | exact colours | same |")
+    print("|---|---|---|---|---|---|---|---|")
     for name in DESKTOPS:
         for scale in SCALES:
             for number, route in enumerate(routes(name, scale)):

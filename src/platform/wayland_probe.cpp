@@ -13,8 +13,10 @@ namespace koldrix {
 
 namespace {
 
-// How long a compositor may take to answer; a live one answers at once.
-constexpr auto kAnswerTime = std::chrono::milliseconds(250);
+// How long a compositor may take to answer. One drawing in software under load was
+// seen taking a quarter of a second; one that takes longer than this hangs, and Qt
+// would wait for it as well.
+constexpr auto kAnswerTime = std::chrono::seconds(2);
 
 struct Output {
   wl_output* proxy = nullptr;

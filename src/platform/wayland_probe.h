@@ -13,7 +13,7 @@ struct WaylandDesktop {
   long long outputPixels = 0;
 };
 
-// Nothing when no compositor answers within a quarter of a second.
+// Nothing when no compositor answers within two seconds.
 std::optional<WaylandDesktop> ProbeWaylandDesktop();
 
 }  // namespace koldrix
