@@ -151,6 +151,8 @@ class Desktop:
                               input=input_text)
 
     def end(self):
+        """Ends what was started, the last first, each before the next: a desktop that
+        outlived its X display would take the next one of that number."""
         for pid in self.pids:
             try:
                 os.kill(pid, signal.SIGTERM)
@@ -159,11 +161,9 @@ class Desktop:
         for process in reversed(self.processes):
             try:
                 os.killpg(process.pid, signal.SIGTERM)
+                process.wait(timeout=5)
             except ProcessLookupError:
                 pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
@@ -204,8 +204,10 @@ class Desktop:
         drop = ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "DISPLAY",
                 "XAUTHORITY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME", "GTK_THEME")
         self.env = {k: v for k, v in os.environ.items() if k not in drop}
+        # KDE_DEBUG: a KDE program that loses its display ends, rather than being started
+        # again by its crash handler on whatever display has that number next.
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, HOME=self.dir,
-                        XDG_CONFIG_HOME=os.path.join(self.dir, "config"))
+                        XDG_CONFIG_HOME=os.path.join(self.dir, "config"), KDE_DEBUG="1")
 
     def start_bus(self):
         bus = self.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"], self.env)
