@@ -58,6 +58,7 @@ class StandInCompositor {
   ~StandInCompositor() {
     running_ = false;
     if (loop_.joinable()) loop_.join();
+    wl_display_destroy_clients(display_);  // those whose leaving was not read yet
     wl_display_destroy(display_);
   }
   StandInCompositor(const StandInCompositor&) = delete;
