@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdint>
-#include <string_view>
 #include <deque>
+#include <string_view>
 
 namespace koldrix {
 
