@@ -168,6 +168,24 @@ class Desktop:
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait()
         self.processes, self.pids = [], []
+        self.remove_stale_x_locks()
+
+    def remove_stale_x_locks(self):
+        """The lock files and sockets of the compositor's X displays, where a compositor
+        that had to be killed left them behind (their process is gone)."""
+        for number in getattr(self, "x_numbers", []):
+            lock = f"/tmp/.X{number}-lock"
+            try:
+                with open(lock) as f:
+                    os.kill(int(f.read().strip()), 0)
+            except ProcessLookupError:
+                for path in (lock, f"/tmp/.X11-unix/X{number}"):
+                    try:
+                        os.unlink(path)
+                    except FileNotFoundError:
+                        pass
+            except (OSError, ValueError):
+                pass
 
     def wait_for(self, test, seconds):
         deadline = time.time() + seconds
@@ -266,6 +284,8 @@ class Desktop:
         with open(os.path.join(self.dir, "session.pid")) as f:
             self.pids.append(int(f.read()))
         self.inner = {k: session[k] for k in ("DISPLAY", "XAUTHORITY") if session.get(k)}
+        self.x_numbers = [session[k].lstrip(":").split(".")[0] for k in ("DISPLAY", "GNOME_SETUP_DISPLAY")
+                          if session.get(k, "").startswith(":")]
         return session.get("WAYLAND_DISPLAY")
 
     def start(self):
