@@ -3,7 +3,6 @@
 // names; where the new file could not have them, the save writes in place.
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "programs.h"
 #include "safe_file_fixture.h"
 
 namespace koldrix::testing {
@@ -92,13 +92,7 @@ class IdentityTest : public SafeFileFixture, public ::testing::WithParamInterfac
     if (mounted) umount2(dir.Path().c_str(), MNT_DETACH);
   }
 
-  // A memory file system over the fixture's folder, in a mount namespace of this test
-  // process alone.
-  bool MountMemoryFileSystem() {
-    mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-              mount("koldrix-test", dir.Path().c_str(), "tmpfs", 0, "size=1m,mode=0700") == 0;
-    return mounted;
-  }
+  bool MountMemoryFileSystem() { return mounted = MountPrivately(dir.Path(), "size=1m,mode=0700"); }
 
   bool mounted = false;
 };
