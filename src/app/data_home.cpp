@@ -203,6 +203,10 @@ std::string DataHomeFolder(const DataHomeEnvironment& environment) {
   return environment.home + "/.local/share/koldrix";
 }
 
+DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment) {
+  return PrepareDataHome(environment, kHofLockPatienceMs);
+}
+
 DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment, uint32_t lock_patience_ms) {
   const std::string& home = environment.home;
   if (home.empty()) return {"", "no home folder is known; the game starts in the current directory"};

@@ -18,8 +18,6 @@
 #include <optional>
 #include <string>
 
-#include "halloffame/hall_of_fame.h"
-
 namespace koldrix {
 
 struct DataHomeEnvironment {
@@ -39,9 +37,10 @@ std::string DataHomeFolder(const DataHomeEnvironment& environment);
 
 // Makes the folder (missing parents too, each 0700 as the base directory rules
 // ask), carries an earlier ~/dropwell.hof over, and says where to start. The move
-// waits for a save of another game as long as a save waits for its lock.
-DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment,
-                              uint32_t lock_patience_ms = kHofLockPatienceMs);
+// waits for a save of another game as long as a save waits for its lock, or
+// `lock_patience_ms`.
+DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment);
+DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment, uint32_t lock_patience_ms);
 
 // The environment of this process.
 DataHomeEnvironment ProcessDataHomeEnvironment();

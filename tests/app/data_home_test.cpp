@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fakes.h"
+#include "halloffame/hall_of_fame.h"
 #include "halloffame/placing.h"
 #include "programs.h"
 #include "samples.h"
