@@ -76,7 +76,7 @@ for machine in "${machines[@]}"; do
 
   echo "== $machine: tests"
   if ctest --test-dir "$dir" -j "$jobs" -E "$not_emulated" --output-on-failure >"$work/tests-$machine.log" 2>&1; then
-    results+=("$machine: $(grep -o '[0-9]* tests passed.*' "$work/tests-$machine.log" | tail -n 1)")
+    results+=("$machine: $(grep -o '[0-9]*% tests passed.*' "$work/tests-$machine.log" | tail -n 1)")
   else
     grep -E 'Failed|\*\*\*|tests passed' "$work/tests-$machine.log" | tail -n 30
     results+=("$machine: tests FAILED")

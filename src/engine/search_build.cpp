@@ -41,7 +41,7 @@ const char* SearchBuildName(SearchBuild build) {
 #if defined(KOLDRIX_FAST_SEARCH_TARGET)
   if (build == SearchBuild::Fast) return KOLDRIX_FAST_SEARCH_NAME;
 #endif
-  return "portable";
+  return build == SearchBuild::Portable ? "portable" : "fast";
 }
 
 }  // namespace koldrix
