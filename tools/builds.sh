@@ -1,17 +1,20 @@
 # The two builds of the test command, for the scripts that use them (sourced, not run).
 #
 #   build        plain and optimised, with Debian's hardening flags, tests on: the
-#                build that is packaged
-#   build-asan   Debug with AddressSanitizer and UndefinedBehaviorSanitizer
+#                build that is packaged, by GCC (or $CXX when set)
+#   build-asan   Debug with AddressSanitizer and UndefinedBehaviorSanitizer, by Clang,
+#                so that every run of the tests also builds the code with the second
+#                compiler; any warning of its fails the build
 
 KOLDRIX_PLAIN_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=OFF)
 # The sanitizers' reports need file and line, which line tables (-g1) give at less
 # compile time than full debug information.
-KOLDRIX_SANITIZER_OPTIONS=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=ON
-  -DKOLDRIX_BENCH=OFF)
+KOLDRIX_SANITIZER_OPTIONS=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1
+  -DKOLDRIX_TESTS=ON -DKOLDRIX_SANITIZE=ON -DKOLDRIX_BENCH=OFF -DKOLDRIX_WARNINGS_AS_ERRORS=ON)
 
 # koldrix_configure DIR OPTION...: configures DIR with Ninja; a folder configured
-# earlier keeps the generator it has.
+# earlier keeps the generator it has (and starts afresh when the compiler asked for
+# is another).
 koldrix_configure() {
   local dir=$1
   shift

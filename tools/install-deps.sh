@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  # the sanitizer build's compiler, and its sanitizers' run-time libraries
+  clang libclang-rt-dev
   qt6-base-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core

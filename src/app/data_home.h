@@ -5,11 +5,15 @@
 // desktop starts programs in. Plain C++ on POSIX calls.
 //
 // Earlier menu starts kept dropwell.hof in the home folder. When the data folder has
-// no dropwell.hof yet, that file is moved there (a symbolic link is moved as a link
-// to the same file); when both exist, neither is touched and the game uses the one
-// in the data folder. Nothing is ever overwritten or deleted before its bytes are
-// safely in the new place. Where the folder cannot be made or the file cannot be
-// moved, the game stays with the home folder, where its winners are.
+// no dropwell.hof yet, that file is moved there under its lock, and a symbolic link
+// to it takes its place in the home folder, so that a game still running from there
+// saves into the moved file (a symbolic link stays, and gets a link to the same file
+// in the data folder); when both exist and are not the same file, neither is touched
+// and the game uses the one in the data folder. Nothing is ever overwritten or
+// deleted before its bytes are safely in the new place. Where the folder cannot be
+// made or the file cannot be moved, the game stays with the home folder, where its
+// winners are.
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -32,8 +36,11 @@ struct DataHomeStart {
 std::string DataHomeFolder(const DataHomeEnvironment& environment);
 
 // Makes the folder (missing parents too, each 0700 as the base directory rules
-// ask), carries an earlier ~/dropwell.hof over, and says where to start.
+// ask), carries an earlier ~/dropwell.hof over, and says where to start. The move
+// waits for a save of another game as long as a save waits for its lock, or
+// `lock_patience_ms`.
 DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment);
+DataHomeStart PrepareDataHome(const DataHomeEnvironment& environment, uint32_t lock_patience_ms);
 
 // The environment of this process.
 DataHomeEnvironment ProcessDataHomeEnvironment();

@@ -113,7 +113,11 @@ class Engine {
 
   uint8_t PickHeuristicColumn(uint8_t strategy);
   void PrepareSearch(bool analysis);
+  // The loop of a search, in the build that this process runs (engine/search_build.h).
   void RunSearch(bool analysis);
+  void RunSearchPortable(bool analysis);
+  void RunSearchFast(bool analysis);
+  void SearchLoop(bool analysis);
   bool EndShallowNode(int p, uint8_t result, bool analysis);
 
   TickClock& clock_;

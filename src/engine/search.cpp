@@ -16,19 +16,11 @@
 
 #include "engine/bitboard.h"
 #include "engine/engine.h"
+#include "engine/search_build.h"
 #include "engine/search_values.h"
 
 namespace koldrix {
 namespace {
-
-// The search loop is built twice, for any x86-64 and for the x86-64-v3 level (BMI1,
-// BMI2 and AVX2 since about 2013, where a rotation or the lowest bit of a set is one
-// instruction), and the machine's level picks one when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
-#define KOLDRIX_SEARCH_CLONES __attribute__((target_clones("default", "arch=x86-64-v3")))
-#else
-#define KOLDRIX_SEARCH_CLONES
-#endif
 
 // The first three moves of a game are the heuristic's, unsearched.
 constexpr int kLastUnsearchedMove = 3;
@@ -160,7 +152,8 @@ bool Engine::EndShallowNode(int p, uint8_t result, bool analysis) {
 // playable cells, those not tried yet and its children's Threats live in locals, which
 // the compiler keeps in registers; they go to the plies only while a child's own
 // children are searched. Until a move is made `node` is still the node that made it.
-KOLDRIX_SEARCH_CLONES void Engine::RunSearch(bool analysis) {
+// Inlined whole into each build of it below.
+__attribute__((always_inline)) inline void Engine::SearchLoop(bool analysis) {
   // Ply 0 is the player's, as every even ply; ply 1 is entered by a move of no disc,
   // which swaps the sides as every move does.
   PlyState* node = &plies_[0];  // the current node: the last whose move is made
@@ -316,6 +309,22 @@ value_of_move:  // the current node's move has the `value` its child's result gi
 
 finish:
   Nodes = nodes;
+}
+
+void Engine::RunSearchPortable(bool analysis) { SearchLoop(analysis); }
+
+#if defined(KOLDRIX_FAST_SEARCH_TARGET)
+__attribute__((target(KOLDRIX_FAST_SEARCH_TARGET))) void Engine::RunSearchFast(bool analysis) { SearchLoop(analysis); }
+#endif
+
+void Engine::RunSearch(bool analysis) {
+#if defined(KOLDRIX_FAST_SEARCH_TARGET)
+  if (ActiveSearchBuild() == SearchBuild::Fast) {
+    RunSearchFast(analysis);
+    return;
+  }
+#endif
+  RunSearchPortable(analysis);
 }
 
 }  // namespace koldrix

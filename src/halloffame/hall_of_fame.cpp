@@ -32,6 +32,7 @@ void HallOfFame::PrepareHof(const std::filesystem::path& directory) {
 bool HallOfFame::AcceptHofImage(uint64_t fileSize, std::span<const uint8_t> head) {
   if (!HofFileSizeAcceptable(fileSize) || head.size() < kHofFileSize) return false;
   DecodeHofTable(head.first<kHofFileSize>(), HofTable);
+  SettleHofTable(HofTable);
   return VerifyHof();
 }
 
@@ -78,6 +79,7 @@ std::span<const uint8_t> HallOfFame::Compose(const FileRead& now, std::span<cons
   if (now.Result == FileRead::Read && HofFileSizeAcceptable(now.Size)) {
     koldrix::HofTable file;
     DecodeHofTable(head.first<kHofFileSize>(), file);
+    SettleHofTable(file);
     if (koldrix::VerifyHof(file) && !SameTable(file, onFile_)) {
       // Another game has saved since: its table, with this run's new winners placed
       // into it by the same rule, in the order in which they were added.

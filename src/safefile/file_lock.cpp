@@ -24,12 +24,13 @@ LockResult LockFile(int fd, const SaveHold& hold, uint32_t started) {
   // wait when the clock given does not move.
   const uint32_t maxPolls = 2 * hold.LockPatienceMs / kPollMs + 1;
   for (uint32_t polls = 0;; ++polls) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return LockResult::Unsupported;
+    if (hold.MayRun(SaveStep::Lock) && flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Held;
+    // A signal cut the call short: it is tried again at once, within the same patience.
+    const bool interrupted = errno == EINTR;
+    if (!interrupted && errno != EWOULDBLOCK) return LockResult::Unsupported;
     hold.KeepAlive();
     if (hold.Clock.TickCount() - started >= hold.LockPatienceMs || polls >= maxPolls) return LockResult::TimedOut;
-    Pause(kPollMs);
+    if (!interrupted) Pause(kPollMs);
   }
 }
 

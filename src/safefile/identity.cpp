@@ -3,56 +3,82 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace koldrix {
 
 namespace {
 
-// Names of extended attributes, separated by NUL, as the kernel lists them. Files
-// with more of them than fit are written in place.
-using AttributeNames = std::array<char, 4096>;
+// A list or a value may change size between the call that tells its size and the one
+// that reads it: that one then fails with ERANGE, and the reading starts over. A few
+// rounds are plenty; a file whose attributes change without pause is written in place.
+constexpr int kSizeRounds = 8;
 
-ssize_t ListAttributes(int fd, AttributeNames& names) {
-  const ssize_t length = flistxattr(fd, names.data(), names.size());
-  if (length < 0 && (errno == ENOTSUP || errno == ENOSYS)) return 0;  // none possible here
-  return length;
-}
-
-bool Listed(const AttributeNames& names, ssize_t length, const char* name) {
-  for (ssize_t at = 0; at < length; at += static_cast<ssize_t>(strlen(names.data() + at)) + 1) {
-    if (strcmp(names.data() + at, name) == 0) return true;
+// Reads what `read(buffer, size)` gives, whatever its size, into `bytes`; a call with
+// size 0 tells the size. False (with errno) when it cannot be read.
+template <typename Read>
+bool ReadWhole(std::vector<char>& bytes, Read read) {
+  for (int round = 0; round < kSizeRounds; ++round) {
+    const ssize_t size = read(nullptr, 0);
+    if (size < 0) return false;
+    bytes.resize(static_cast<size_t>(size));
+    if (size == 0) return true;
+    const ssize_t got = read(bytes.data(), bytes.size());
+    if (got >= 0) {
+      bytes.resize(static_cast<size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;
   }
+  errno = ERANGE;
   return false;
 }
 
-bool CopyAttributes(int from, int to) {
-  AttributeNames wanted{};
-  AttributeNames present{};
-  const ssize_t wantedLength = ListAttributes(from, wanted);
-  const ssize_t presentLength = ListAttributes(to, present);
-  if (wantedLength < 0 || presentLength < 0) return false;
-  // What the new file got by itself from its folder (a default list, say) but the
-  // old one does not have goes first.
-  for (ssize_t at = 0; at < presentLength; at += static_cast<ssize_t>(strlen(present.data() + at)) + 1) {
-    const char* name = present.data() + at;
-    if (!Listed(wanted, wantedLength, name) && fremovexattr(to, name) != 0) return false;
-  }
-  std::array<char, 4096> value{};
-  std::array<char, 4096> had{};
-  for (ssize_t at = 0; at < wantedLength; at += static_cast<ssize_t>(strlen(wanted.data() + at)) + 1) {
-    const char* name = wanted.data() + at;
-    const ssize_t size = fgetxattr(from, name, value.data(), value.size());
-    if (size < 0) return false;
-    // A security label the new file already carries is left alone: setting it, even
-    // to the same value, may be refused.
-    const ssize_t hadSize = fgetxattr(to, name, had.data(), had.size());
-    if (hadSize == size && memcmp(had.data(), value.data(), static_cast<size_t>(size)) == 0) continue;
-    if (fsetxattr(to, name, value.data(), static_cast<size_t>(size), 0) != 0) return false;
+// Names of extended attributes, each ended by a NUL, as the kernel lists them.
+bool ListAttributes(int fd, std::vector<char>& names) {
+  if (ReadWhole(names, [fd](char* list, size_t size) { return flistxattr(fd, list, size); })) return true;
+  names.clear();
+  return errno == ENOTSUP || errno == ENOSYS;  // none possible here
+}
+
+bool ReadAttribute(int fd, const char* name, std::vector<char>& value) {
+  return ReadWhole(value, [fd, name](char* bytes, size_t size) { return fgetxattr(fd, name, bytes, size); });
+}
+
+// Calls `visit` with each name of a list.
+template <typename Visit>
+bool EachName(const std::vector<char>& names, Visit visit) {
+  for (size_t at = 0; at < names.size(); at += strnlen(names.data() + at, names.size() - at) + 1) {
+    if (!visit(names.data() + at)) return false;
   }
   return true;
+}
+
+bool Listed(const std::vector<char>& names, const char* name) {
+  return !EachName(names, [name](const char* listed) { return strcmp(listed, name) != 0; });
+}
+
+bool CopyAttributes(int from, int to) {
+  std::vector<char> wanted;
+  std::vector<char> present;
+  if (!ListAttributes(from, wanted) || !ListAttributes(to, present)) return false;
+  // What the new file got by itself from its folder (a default list, say) but the
+  // old one does not have goes first.
+  const bool cleared = EachName(present, [&](const char* name) {
+    return Listed(wanted, name) || fremovexattr(to, name) == 0;
+  });
+  if (!cleared) return false;
+  std::vector<char> value;
+  std::vector<char> had;
+  return EachName(wanted, [&](const char* name) {
+    if (!ReadAttribute(from, name, value)) return false;
+    // A security label the new file already carries is left alone: setting it, even
+    // to the same value, may be refused.
+    if (ReadAttribute(to, name, had) && had == value) return true;
+    return fsetxattr(to, name, value.data(), value.size(), 0) == 0;
+  });
 }
 
 }  // namespace

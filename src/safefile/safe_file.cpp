@@ -202,9 +202,15 @@ SaveResult SaveFile(const std::filesystem::path& path, std::span<uint8_t> head, 
     hold.KeepAlive();
     if (ReplaceWhole(file.Get(), info, path, lock == LockResult::Held, bytes, hold)) return SaveResult::Replaced;
     hold.KeepAlive();
-    if (WriteInPlace(file.Get(), bytes, hold)) return SaveResult::WrittenInPlace;
-    if (made) RemoveMadeFile(file.Get(), path);
-    return SaveResult::NotWritten;
+    if (!WriteInPlace(file.Get(), bytes, hold)) {
+      if (made) RemoveMadeFile(file.Get(), path);
+      return SaveResult::NotWritten;
+    }
+    // A writer that ignores the lock, or any writer where there are no locks, may have
+    // put another file at the path meanwhile: the bytes went into one that nobody
+    // reads any more. The save starts again from the file there now.
+    if (StillAtPath(file.Get(), path, info)) return SaveResult::WrittenInPlace;
+    if (hold.Clock.TickCount() - started >= hold.LockPatienceMs) return SaveResult::NotWritten;
   }
   return SaveResult::LockTimedOut;
 }

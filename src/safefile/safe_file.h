@@ -9,6 +9,8 @@
 // route fails (no space, a quota, a rename refused) or would change the file's owner,
 // group, mode or attributes, the bytes are written in place instead, which needs no
 // new space. Symbolic links are followed to the file they name and are never replaced.
+// After writing in place the save makes sure that the path still names the file it
+// wrote; if another file has taken its place, it starts again from that one.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -48,7 +50,9 @@ enum class SaveResult : uint8_t {
   LockTimedOut,    // another holder kept the lock past the patience
   NotReadable,     // what the file holds could not be read again under the lock
   // The in-place write failed as well, or a longer file could not be cut: the file may
-  // hold some of the new bytes. A file that this save made is gone again.
+  // hold some of the new bytes. A file that this save made is gone again. Also when
+  // another file took the path while the bytes went in, and the patience was spent
+  // before they could go into that one.
   NotWritten,
 };
 

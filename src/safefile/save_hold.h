@@ -9,14 +9,15 @@
 namespace koldrix {
 
 enum class SaveStep : uint8_t {
+  Lock,                  // each try to take the file's lock
   Locked,                // the file is open, locked and still the one at the path
   Reread,                // what the file holds now, read under the lock
   CreateTemporary,       // an unnamed temporary in the file's directory
-  CreateNamedTemporary,  // where the file system has no unnamed ones
+  CreateNamedTemporary,  // each name tried where the file system has no unnamed ones
   WriteTemporary,
   KeepIdentity,          // owner, group, extended attributes and mode of the file
   SyncTemporary,
-  LinkTemporary,         // an unnamed temporary gets its name
+  LinkTemporary,         // each name tried for an unnamed temporary
   Rename,                // the temporary takes the file's place
   WriteInPlace,
   Truncate,              // a file of another size is cut to the new contents' size

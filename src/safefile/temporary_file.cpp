@@ -99,9 +99,12 @@ bool TemporaryFile::CreateUnnamed(mode_t mode) {
 }
 
 bool TemporaryFile::CreateNamed(mode_t mode) {
-  if (!hold_.MayRun(SaveStep::CreateNamedTemporary)) return false;
   for (int attempt = 0; attempt < kNameTries; ++attempt) {
     if (!MakeTemporaryName(fileName_, name_)) return false;
+    if (!hold_.MayRun(SaveStep::CreateNamedTemporary)) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
     file_.Reset(openat(directory_, name_.data(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (file_.Valid()) {
       named_ = true;

@@ -102,7 +102,7 @@ for _ in $(seq 200); do
 done
 stop_game
 [ "$(cat "$new" 2>/dev/null)" = "winners of earlier menu starts" ] || problem "--data-home: the winners did not reach $new"
-[ ! -e "$home/dropwell.hof" ] || problem "--data-home: ~/dropwell.hof is still there beside the moved one"
+[ "$(readlink "$home/dropwell.hof")" = "$new" ] || problem "--data-home: ~/dropwell.hof is no link to the moved one"
 [ ! -s "$home.err" ] || problem "--data-home: printed: $(cat "$home.err")"
 
 # A home folder that refuses the move: the file stays, the game says so and plays on.

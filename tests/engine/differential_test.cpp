@@ -43,10 +43,13 @@ std::string Analyse(const std::string& moves, int level, int strategy, bool anal
   return text;
 }
 
-// The memory of move values starts at depth 6 (level 3) and leaves out ply 3 while
-// analysing; a threshold or a ply off by one changes the nodes searched.
+// The memory of move values starts at depth 6 and leaves out ply 3 while analysing; a
+// threshold or a ply off by one changes the nodes searched. Levels give odd depths:
+// the search reaches depth 6 only with six empty cells left (the last position, at
+// level 3: 78 nodes).
 TEST(Differential, MemoryOfMoveValuesAroundItsFirstDepth) {
-  for (const char* moves : {"1234", "4455", "123456789", "34435665"}) {
+  for (const char* moves :
+       {"1234", "4455", "123456789", "34435665", "243638168882492931697528646327775848937947741612933115555"}) {
     for (int level : {2, 3, 4}) {
       for (bool analysis : {false, true}) {
         EXPECT_EQ(Analyse(moves, level, 3, analysis, 0), ReferenceOutput(reference::Analyse(moves, level, 3, analysis, 0)))

@@ -1,12 +1,18 @@
 // The engine's node signature: the bench set at level 8, analysis off and on, must
-// cost exactly the recorded number of nodes.
+// cost exactly the recorded number of nodes, in the build of the search loop that
+// this machine picks and, run again with KOLDRIX_PORTABLE_SEARCH=1, in the build for
+// any processor.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <string>
 
 #include "bench_run.h"
+#include "engine/search_build.h"
 
 namespace koldrix {
 namespace {
@@ -29,6 +35,11 @@ uint64_t TotalNodes(int level, bool analysis) {
 }
 
 TEST(Signature, BenchSetCostsTheRecordedNodes) {
+  const char* portable = std::getenv("KOLDRIX_PORTABLE_SEARCH");
+  if (portable != nullptr && std::strcmp(portable, "1") == 0) {
+    ASSERT_EQ(ActiveSearchBuild(), SearchBuild::Portable) << "the switch must reach the engine";
+  }
+  std::cout << "search build: " << SearchBuildName(ActiveSearchBuild()) << '\n';
   const auto recorded = RecordedSignature();
   ASSERT_EQ(recorded.size(), 2u) << "cannot read " << KOLDRIX_SIGNATURE_FILE;
   ASSERT_GE(BenchPositions().size(), 60u);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "halloffame/hall_of_fame.h"
@@ -158,6 +159,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"NameLength21", 41, kHofNameLengthOffset, 21, false},
                       ChangeCase{"NameLength255", 41, kHofNameLengthOffset, 255, false}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
+
+// A place without a name between winners, as a file changed by hand or by another
+// program may hold it: the page is read with it at its end, where a new winner never
+// pushes it between winners, and the file keeps its format and check values.
+TEST_F(HofFileTest, NamelessPlaceBetweenWinnersIsReadAtThePagesEnd) {
+  std::vector<uint8_t> bytes = FileBytes(SampleTable());  // page 0: Anna (8, 17), Bram (5, 20), Cas (5, 31)
+  bytes[OffsetOf(2, kHofNameLengthOffset)] = 0;
+  WriteBytes(file, bytes);
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(ReadBytes(file), bytes) << "an accepted file is not rewritten at the load";
+  EXPECT_EQ(hof->HofTable.At(0, 2).Name.View(), "Cas van den Heuvel");
+  EXPECT_TRUE(hof->HofTable.At(0, 3).Empty());
+  EXPECT_EQ(hof->HofTable.At(0, 3).Level, 5) << "the nameless place is kept whole";
+
+  AddWinner(0, "Hanna", 5, 25);
+  EXPECT_TRUE(messages.shown.empty());
+  const std::vector<std::pair<std::string, int>> page = {{"Anna", 8}, {"Hanna", 5}, {"Cas van den Heuvel", 5}};
+  for (size_t i = 0; i < page.size(); ++i) {
+    const HofEntry& entry = hof->HofTable.At(0, static_cast<int>(i) + 1);
+    EXPECT_EQ(entry.Name.View(), page[i].first) << "rank " << i + 1;
+    EXPECT_EQ(entry.Level, page[i].second) << "rank " << i + 1;
+  }
+  EXPECT_TRUE(hof->HofTable.At(0, 4).Empty());
+  EXPECT_EQ(ReadBytes(file), FileBytes(hof->HofTable));
+  Load();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(hof->HofTable.At(0, 2).Name.View(), "Hanna") << "the saved file is taken as it is";
+}
 
 TEST_F(HofFileTest, FullTableSurvivesSaveAndLoad) {
   Load();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ struct PlacingCase {
   LevelMoves added;
   int expectedRank;
   std::vector<LevelMoves> after;  // ranks 1..10 afterwards; (0, 0) for empty
+  std::vector<int> nameless = {};  // ranks of `page` whose place has no name
 };
 
 class PlacingTest : public ::testing::TestWithParam<PlacingCase> {};
@@ -29,6 +31,12 @@ std::vector<LevelMoves> Ranks(const HofTable& table, int page) {
   std::vector<LevelMoves> ranks;
   for (int rank = 1; rank <= kHofRanks; ++rank) ranks.emplace_back(table.At(page, rank).Level, table.At(page, rank).Moves);
   return ranks;
+}
+
+HofTable OnlyEntry(const HofEntry& entry) {
+  HofTable table;
+  table.Entry(1) = entry;
+  return table;
 }
 
 std::vector<LevelMoves> Padded(std::vector<LevelMoves> ranks) {
@@ -41,7 +49,11 @@ TEST_P(PlacingTest, PutsTheWinnerAtItsRankAndMovesTheRestWhole) {
   const int page = 4;
   HofTable table;
   for (size_t i = 0; i < c.page.size(); ++i) {
-    table.At(page, static_cast<int>(i) + 1) = MakeEntry("old " + std::to_string(i + 1), c.page[i].first, c.page[i].second);
+    HofEntry& entry = table.At(page, static_cast<int>(i) + 1);
+    entry = MakeEntry("old " + std::to_string(i + 1), c.page[i].first, c.page[i].second);
+    if (std::find(c.nameless.begin(), c.nameless.end(), static_cast<int>(i) + 1) != c.nameless.end()) {
+      entry.Name.Length = 0;
+    }
   }
   const HofTable before = table;
 
@@ -52,8 +64,15 @@ TEST_P(PlacingTest, PutsTheWinnerAtItsRankAndMovesTheRestWhole) {
   EXPECT_EQ(Ranks(table, page), Padded(c.after));
   EXPECT_EQ(table.At(page, c.expectedRank).Name.View(), "new");
   EXPECT_TRUE(VerifyHof(table)) << "check values travel with their entries";
-  for (int rank = c.expectedRank + 1; rank <= kHofRanks; ++rank) {
-    EXPECT_EQ(table.At(page, rank).Name.View(), before.At(page, rank - 1).Name.View());
+  bool emptySeen = false;
+  for (int rank = 1; rank <= kHofRanks; ++rank) {
+    const HofEntry& entry = table.At(page, rank);
+    EXPECT_FALSE(emptySeen && !entry.Empty()) << "a winner below an empty place at rank " << rank;
+    emptySeen = emptySeen || entry.Empty();
+    if (rank == c.expectedRank) continue;
+    bool kept = false;  // an entry that stood on the page before, whole
+    for (int old = 1; old <= kHofRanks; ++old) kept = kept || FileBytes(OnlyEntry(entry)) == FileBytes(OnlyEntry(before.At(page, old)));
+    EXPECT_TRUE(kept) << "rank " << rank;
   }
   for (int other = 0; other < kHofPages; ++other) {
     if (other != page) {
@@ -79,7 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{8, 9}, {8, 9}, {7, 9}, {6, 9}, {5, 9}, {4, 9}, {3, 9}, {2, 9}, {2, 9}, {2, 9}},
                     {1, 30},
                     10,
-                    {{8, 9}, {8, 9}, {7, 9}, {6, 9}, {5, 9}, {4, 9}, {3, 9}, {2, 9}, {2, 9}, {1, 30}}}),
+                    {{8, 9}, {8, 9}, {7, 9}, {6, 9}, {5, 9}, {4, 9}, {3, 9}, {2, 9}, {2, 9}, {1, 30}}},
+        // A page read from a file may hold places without a name between its winners:
+        // they rank below every winner, whatever their level, and the winners close up.
+        PlacingCase{"NamelessPlaceBetweenWinners",
+                    {{5, 20}, {6, 10}, {3, 11}},
+                    {4, 30},
+                    2,
+                    {{5, 20}, {4, 30}, {3, 11}, {6, 10}},
+                    {2}},
+        PlacingCase{"NamelessPlaceOnTop", {{7, 7}, {5, 20}, {3, 11}}, {1, 9}, 3, {{5, 20}, {3, 11}, {1, 9}, {7, 7}}, {1}},
+        PlacingCase{"FullPageWithANamelessPlaceLosesIt",
+                    {{8, 9}, {8, 9}, {7, 9}, {6, 9}, {5, 9}, {4, 9}, {3, 9}, {2, 9}, {2, 9}, {2, 9}},
+                    {1, 30},
+                    10,
+                    {{8, 9}, {8, 9}, {7, 9}, {5, 9}, {4, 9}, {3, 9}, {2, 9}, {2, 9}, {2, 9}, {1, 30}},
+                    {4}}),
     [](const ::testing::TestParamInfo<PlacingCase>& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(PlacingTest, PlaceWithoutANameRanksBelowLikeAnyEmptyPlace) {

@@ -43,13 +43,26 @@ inline std::vector<uint8_t> FileBytes(const HofTable& table) {
 // Byte offset of a field of entry k (1..80) in the file.
 inline size_t OffsetOf(int k, size_t fieldOffset) { return kHofRecordSize * static_cast<size_t>(k - 1) + fieldOffset; }
 
-// The first 2,880 bytes of a file as a save would write its table back: spare bytes 0.
+// The first 2,880 bytes of a file as a save would write its table back: spare bytes 0,
+// and on each page the empty places (no name or level 0) after the winners, each
+// group in its order.
 inline std::vector<uint8_t> SignificantBytes(const std::vector<uint8_t>& file) {
   std::vector<uint8_t> bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min(file.size(), kHofFileSize)));
   for (size_t k = 0; k + kHofRecordSize <= bytes.size(); k += kHofRecordSize) {
     for (size_t spare : {23u, 34u, 35u}) bytes[k + spare] = 0;
   }
-  return bytes;
+  if (bytes.size() < kHofFileSize) return bytes;
+  std::vector<uint8_t> read;
+  for (int page = 0; page < kHofPages; ++page) {
+    for (const bool empty : {false, true}) {
+      for (int rank = 1; rank <= kHofRanks; ++rank) {
+        const auto record = bytes.begin() + static_cast<std::ptrdiff_t>(OffsetOf(10 * page + rank, 0));
+        if ((record[kHofNameLengthOffset] == 0 || record[kHofLevelOffset] == 0) != empty) continue;
+        read.insert(read.end(), record, record + kHofRecordSize);
+      }
+    }
+  }
+  return read;
 }
 
 }  // namespace koldrix::testing

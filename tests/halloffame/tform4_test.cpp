@@ -413,7 +413,9 @@ TEST_F(TForm4Test, FailedSaveIsReportedAfterTheNameIsShown) {
   EXPECT_EQ(game.fameMark, FameCode::Barred);
 }
 
-TEST_F(TForm4Test, PlaceWithoutANameIsDrawnEmptyWhateverItsOtherBytes) {
+// A place without a name between winners is drawn as an empty band below them: the
+// winners after it close up, and the drawn ranks run without a gap.
+TEST_F(TForm4Test, PlaceWithoutANameIsDrawnEmptyBelowEveryWinner) {
   HofTable table = SampleTable();
   HofEntry& damaged = table.At(0, 2);  // "Bram": only the name's length byte lost
   damaged.Name.Length = 0;
@@ -422,9 +424,10 @@ TEST_F(TForm4Test, PlaceWithoutANameIsDrawnEmptyWhateverItsOtherBytes) {
   WriteBytes(dir.Path() / "dropwell.hof", FileBytes(table));
   Open();
   form->grab();
-  EXPECT_EQ(form->Hof().HofTable.At(0, 2).Level, 128) << "the file was taken as it is";
+  EXPECT_EQ(form->Hof().HofTable.At(0, 3).Level, 128) << "the file was taken, the nameless place whole";
   EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
-  for (const int rank : {2, 4}) {
+  EXPECT_GT(PixelsInBand(2, RankTextColour(2)), 50) << "Cas, at rank 2";
+  for (const int rank : {3, 4}) {
     int drawn = 0;
     for (int y = kTableBoxTop + 25 * rank; y < kTableBoxTop + 25 * rank + 24; ++y) {
       for (int x = kTableBoxLeft + 25; x <= kTableBoxLeft + kTableBoxWidth - 25; ++x) {
@@ -433,7 +436,6 @@ TEST_F(TForm4Test, PlaceWithoutANameIsDrawnEmptyWhateverItsOtherBytes) {
     }
     EXPECT_EQ(drawn, 0) << "rank " << rank << " is an empty band";
   }
-  EXPECT_GT(PixelsInBand(3, RankTextColour(3)), 50);
 }
 
 TEST_F(TForm4Test, ImplausibleDateIsLeftBlank) {

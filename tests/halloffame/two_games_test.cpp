@@ -142,6 +142,27 @@ TEST_F(HofTwoGamesTest, FileReplacedWhileWaitingIsLockedAgainAndAddedTo) {
   EXPECT_EQ(FileBytes(hof->HofTable), FileBytes(others));
 }
 
+// A writer that ignores the lock puts its table at the path while this save holds
+// the lock on the file it has just read: the winner goes into that writer's table.
+TEST_F(HofTwoGamesTest, FileReplacedUnderTheLockByAWriterThatIgnoresItIsAddedTo) {
+  WriteBytes(file, FileBytes(SampleTable()));
+  FaultingSaveProbe steps;
+  probe = &steps;
+  Load();
+  HofTable others = SampleTable();
+  PlaceHofEntry(others, 2, MakeEntry("Ilja", 4, 22, kToday));
+  steps.ActBefore(SaveStep::Reread, [&] { SaveAsAnotherGame(file, others); });
+  game.level = 7;
+  game.moveCount = 15;
+  hof->InsertEntry(0, "Joke");
+  EXPECT_TRUE(hof->SaveHof()) << "the table shown has changed";
+  EXPECT_TRUE(messages.shown.empty());
+  PlaceHofEntry(others, 0, MakeEntry("Joke", 7, 15, kToday));
+  EXPECT_EQ(ReadBytes(file), FileBytes(others)) << "both winners are in the file";
+  EXPECT_EQ(FileBytes(hof->HofTable), FileBytes(others));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"dropwell.hof"});
+}
+
 // One save of a winner by game A or game B.
 struct Save {
   char game;

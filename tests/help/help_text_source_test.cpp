@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace koldrix {
@@ -41,6 +42,27 @@ TEST(HelpTextSource, RefusesWhatLatin1CannotHoldWithTheLineNumber) {
   };
   for (const auto& [file, error] : cases) {
     EXPECT_EQ(HelpTextFromUtf8(file).Error, error) << file;
+  }
+}
+
+// The text given may be a view that ends inside a longer buffer: a sequence cut short
+// by the view's end is refused, whatever the bytes after it in memory would make of it.
+TEST(HelpTextSource, SequenceCutShortByTheViewsEndIsRefused) {
+  struct Cut {
+    std::string buffer;
+    std::size_t viewed;  // bytes of the buffer in the view
+  };
+  const std::vector<Cut> cuts = {
+      {"ok \xC3\xA9", 4},            // two-byte sequence, one byte in view
+      {"\xE2\x82\xAC", 2},          // three-byte, two in view
+      {"\xE2\x82\xAC", 1},
+      {"a\n\xF0\x9F\x98\x80", 5},  // four-byte, three in view
+  };
+  for (const Cut& cut : cuts) {
+    const std::string_view view(cut.buffer.data(), cut.viewed);
+    EXPECT_EQ(HelpTextFromUtf8(view).Error, cut.buffer.find('\n') == std::string::npos ? "line 1: malformed UTF-8"
+                                                                                      : "line 2: malformed UTF-8")
+        << cut.buffer << " cut after " << cut.viewed;
   }
 }
 

@@ -78,6 +78,15 @@ inline int InPrivateMount(const std::filesystem::path& folder, const char* optio
   return ExitStatus(child);
 }
 
+// Lays a small memory file system (mount options `options`) over `folder` in this
+// test process, which enters a mount namespace of its own for it: nobody else sees
+// the mount, and it goes with the process at the latest. False where such a mount is
+// not permitted. Unmount it (umount2 with MNT_DETACH) before the folder is removed.
+inline bool MountPrivately(const std::filesystem::path& folder, const char* options) {
+  static const bool alone = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return alone && mount("koldrix-test", folder.c_str(), "tmpfs", 0, options) == 0;
+}
+
 // A full file system: a child process in which a tiny memory file system lies over
 // `folder` (see InPrivateMount). The child runs `prepare`, fills the file system up to
 // its last byte with the file "filler", then runs `body`, whose result is its exit

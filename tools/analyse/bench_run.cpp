@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/label_proof.h"
+#include "engine/search_build.h"
 
 namespace koldrix {
 
@@ -88,6 +89,7 @@ void PrintBench(const std::vector<BenchLine>& lines, std::ostream& out) {
   out << "p90: " << percentile(90) << " ms\n";
   out << "p99: " << percentile(99) << " ms\n";
   out << "max: " << (times.empty() ? 0.0 : times.back()) << " ms\n";
+  out << "search build: " << SearchBuildName(ActiveSearchBuild()) << '\n';
   double proof_ms = 0, worst_proof_ms = 0, cpu_ms = 0;
   for (const BenchLine& line : lines) {
     proof_ms += std::max(line.proof_cpu_milliseconds, 0.0);
