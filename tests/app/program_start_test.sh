@@ -96,8 +96,9 @@ printf 'winners of earlier menu starts' >"$home/dropwell.hof"
 [ "$(id -u)" != 0 ] || chown 65534:65534 "$home/dropwell.hof"
 menu_start "$home"
 new=$home/.local/share/koldrix/dropwell.hof
+# The new name comes first, the link in the old place last: wait for the link.
 for _ in $(seq 200); do
-  [ -e "$new" ] && break
+  [ "$(readlink "$home/dropwell.hof")" = "$new" ] && break
   sleep 0.05
 done
 stop_game
