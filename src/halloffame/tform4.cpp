@@ -117,7 +117,6 @@ void TForm4::CreateControls() {
   setTabOrder(BitBtn3, BitBtn4);
   setTabOrder(BitBtn4, BitBtn5);
   setTabOrder(BitBtn5, Edit1);
-  setTabOrder(Edit1, PlacesFocus);  // the places take the focus only with a screen reader
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
@@ -162,10 +161,11 @@ void TForm4::BitBtn1Click() {
     return;
   }
   const int page = PageShown();
-  int place = hof_.InsertEntry(page, Latin1FromUtf16(name.toStdU16String()));
+  const int place = hof_.InsertEntry(page, Latin1FromUtf16(name.toStdU16String()));
   const HofEntry added = place > 0 ? hof_.HofTable.At(page, place) : HofEntry();
   DrawRowBands();
   DrawEntries();
+  SpeakNameAdded(*this, name, place);
   LockNameField();
   game_.SetFameMark(FameCode::Barred);
   // The winner sees the row, the barred field and the crossed-out G before the save
@@ -174,9 +174,9 @@ void TForm4::BitBtn1Click() {
   if (hof_.SaveHof()) {  // another game saved winners meanwhile: show the table as saved
     DrawRowBands();
     DrawEntries();
-    if (place > 0) place = PlaceOf(hof_.HofTable, page, added);
+    const int saved = place > 0 ? PlaceOf(hof_.HofTable, page, added) : 0;
+    if (saved != place) SpeakNameAdded(*this, name, saved);  // the place it has now
   }
-  SpeakNameAdded(*this, name, place);
 }
 
 void TForm4::PaintNow() {

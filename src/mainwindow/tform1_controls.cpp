@@ -121,7 +121,6 @@ void TForm1::CreateControls() {
   setTabOrder(TerugBtn, famebtn);
   setTabOrder(famebtn, InfoBtn);
   setTabOrder(InfoBtn, beginkeuze);
-  setTabOrder(beginkeuze, spel);  // the board takes the focus only with a screen reader
 }
 
 }  // namespace koldrix

@@ -54,7 +54,15 @@ class AccessiblePlainList final : public QAccessibleWidget {
 }  // namespace
 
 void MakePlainList(QComboBox* box) {
-  if (QLineEdit* field = box->lineEdit()) field->setReadOnly(true);
+  if (QLineEdit* field = box->lineEdit()) {
+    field->setReadOnly(true);
+    // The field selects its text when the box gets the focus by Tab; a reader told of
+    // that would say "Text selected" of an object it never showed. It shows the field
+    // without its text.
+    MakeAccessibleWith(field, [](QObject* object) -> QAccessibleInterface* {
+      return new QAccessibleWidget(static_cast<QWidget*>(object));
+    });
+  }
   MakeAccessibleWith(box, [](QObject* object) -> QAccessibleInterface* {
     return new AccessiblePlainList(static_cast<QComboBox*>(object));
   });

@@ -14,7 +14,23 @@ TableCursor::TableCursor(QWidget* table, int rows, int columns, int row, int col
   readers_ = std::make_unique<ScreenReaderWatch>([this](bool listening) {
     if (!listening && table_->hasFocus()) table_->window()->setFocus(Qt::OtherFocusReason);
     table_->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
+    if (listening) ComeLast();
   });
+}
+
+// Qt orders only controls that take the focus: the table takes its place last when
+// it begins to take it, after the last control that does.
+void TableCursor::ComeLast() {
+  QWidget* window = table_->window();
+  for (QWidget* last = window->previousInFocusChain(); last != window; last = last->previousInFocusChain()) {
+    if (last == table_) return;  // already last
+    // A control's part that hands its focus to the control (the edit field of a
+    // drop-down list) is ordered with it.
+    if ((last->focusPolicy() & Qt::TabFocus) && last->focusProxy() == nullptr) {
+      QWidget::setTabOrder(last, table_);
+      return;
+    }
+  }
 }
 
 TableCursor::~TableCursor() = default;

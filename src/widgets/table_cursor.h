@@ -1,7 +1,7 @@
 #pragma once
 // A painted table (the board, the hall of fame's places) that a screen reader's user
 // walks cell by cell: while a screen reader listens, the widget that shows the table
-// takes the focus with Tab, the arrow keys, Home and End move its current cell, and
+// takes the focus with Tab, last in its window's order, the arrow keys, Home and End move its current cell, and
 // each move tells the reader that this cell has the focus, which it then reads with
 // its row and column. Without a screen reader the widget takes no focus, so nothing
 // changes for a player who sees the screen. Characters go on to the window's key
@@ -35,6 +35,7 @@ class TableCursor final : public QObject {
 
  private:
   void TellFocus();
+  void ComeLast();
 
   QWidget* table_;
   int rows_, columns_, row_, column_;
