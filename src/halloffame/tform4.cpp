@@ -1,9 +1,11 @@
 #include "halloffame/tform4.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "halloffame/accessible.h"
 #include "halloffame/latin1_text.h"

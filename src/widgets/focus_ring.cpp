@@ -64,15 +64,16 @@ class FocusRing final : public QObject {
       case QEvent::FocusOut:
         if (widget != window_) widget->update();
         return false;
-      case QEvent::Paint:
-        if (widget != Framed()) return false;
-        // The control paints first; the ring goes over it.
+      case QEvent::Paint: {
+        // The control paints first; the ring goes over it, and over the parts of it
+        // that are widgets of their own (a drop-down list's edit field).
+        QWidget* framed = Framed();
+        if (framed == nullptr || (widget != framed && !framed->isAncestorOf(widget))) return false;
         static_cast<QObject*>(widget)->event(event);
-        {
-          QPainter painter(widget);
-          DrawRing(painter, widget->rect());
-        }
+        QPainter painter(widget);
+        DrawRing(painter, QRect(widget->mapFrom(framed, QPoint(0, 0)), framed->size()));
         return true;
+      }
       default:
         return false;
     }
