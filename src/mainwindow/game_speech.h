@@ -1,10 +1,10 @@
 #pragma once
 // What a screen reader hears of a game, made from what the main window is asked to
 // show: discs that appear or go, the winning line, the message line, the hall-of-fame
-// mark, the settings the player steps and the analysis readout. The texts gather until the window speaks
-// them; they then go out as one, so that one does not cut off the other. The message
-// line makes them due: it tells whose turn it is, that the computer is searching, or
-// how the game ended. Plain C++, UTF-8.
+// mark, the settings the player steps and the analysis readout. The texts gather
+// until the window speaks them; they then go out as one, so that one does not cut off
+// the other. The message line makes them due: it tells whose turn it is, that the
+// computer is searching, or how the game ended. Plain C++, UTF-8.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -33,32 +33,6 @@ int LabelNumber(std::string_view digits) {
   return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
 }
 
-}  // namespace
-
-std::string SpokenCellContent(CellPicture shown) {
-  switch (static_cast<CellState>(shown)) {
-    case CellState::Computer:
-      return "rood";
-    case CellState::Player:
-      return "blauw";
-    case CellState::ComputerInLine:
-      return "rood, vier op een rij";
-    case CellState::PlayerInLine:
-      return "blauw, vier op een rij";
-    case CellState::Empty:
-      return "leeg";
-  }
-  return shown == CellPicture::Marker ? "markering" : "leeg";
-}
-
-std::string SpokenPlace(int column, int row) { return "kolom " + Number(column) + ", rij " + Number(row); }
-
-std::string SpokenCell(int column, int row, CellPicture shown) {
-  return SpokenPlace(column, row) + ": " + SpokenCellContent(shown);
-}
-
-namespace {
-
 // What an analysis label says: a win or a loss in so many moves, no result, nothing
 // (a blank label), or a text of another kind, read as it stands.
 struct LabelReading {
@@ -88,6 +62,28 @@ std::string ColumnList(const std::vector<int>& columns) {
 }
 
 }  // namespace
+
+std::string SpokenCellContent(CellPicture shown) {
+  switch (static_cast<CellState>(shown)) {
+    case CellState::Computer:
+      return "rood";
+    case CellState::Player:
+      return "blauw";
+    case CellState::ComputerInLine:
+      return "rood, vier op een rij";
+    case CellState::PlayerInLine:
+      return "blauw, vier op een rij";
+    case CellState::Empty:
+      return "leeg";
+  }
+  return shown == CellPicture::Marker ? "markering" : "leeg";
+}
+
+std::string SpokenPlace(int column, int row) { return "kolom " + Number(column) + ", rij " + Number(row); }
+
+std::string SpokenCell(int column, int row, CellPicture shown) {
+  return SpokenPlace(column, row) + ": " + SpokenCellContent(shown);
+}
 
 std::string SpokenAnalysis(int column, std::string_view shown) {
   const LabelReading reading = ReadLabel(shown);
