@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 namespace koldrix {
@@ -17,8 +18,9 @@ constexpr int kInset = 2;  // pixels between the control's edge and the ring
 class KeyboardCues final : public QObject {
  public:
   static KeyboardCues& Current() {
-    auto* cues = QCoreApplication::instance()->findChild<KeyboardCues*>(QString(), Qt::FindDirectChildrenOnly);
-    return cues != nullptr ? *cues : *new KeyboardCues(QCoreApplication::instance());
+    static QPointer<KeyboardCues> current;  // gone with its application
+    if (current.isNull()) current = new KeyboardCues(QCoreApplication::instance());
+    return *current;
   }
 
   bool shown = false;
@@ -100,7 +102,5 @@ class FocusRing final : public QObject {
 }  // namespace
 
 void ShowKeyboardFocus(QWidget* window) { new FocusRing(window); }
-
-bool KeyboardFocusShown() { return KeyboardCues::Current().shown; }
 
 }  // namespace koldrix

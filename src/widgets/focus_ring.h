@@ -12,7 +12,4 @@ namespace koldrix {
 // Frames the focused control of `window` as above, for as long as the window lives.
 void ShowKeyboardFocus(QWidget* window);
 
-// Whether the windows show the ring now.
-bool KeyboardFocusShown();
-
 }  // namespace koldrix

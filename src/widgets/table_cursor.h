@@ -17,6 +17,8 @@ namespace koldrix {
 class ScreenReaderWatch;
 
 class TableCursor final : public QObject {
+  Q_OBJECT
+
  public:
   // `table` shows a table of `rows` by `columns` whose accessible interface (a table)
   // has its cells at (row, column); the current cell starts at (row, column).
