@@ -171,8 +171,13 @@ TEST_F(Form1AccessibleTest, TheFirstMoverBoxIsAPlainListThatTakesNoTyping) {
   EXPECT_EQ(Name(box), "speler");
   EXPECT_FALSE(box->state().editable);
   EXPECT_EQ(box->childCount(), 0);
+  ASSERT_NE(box->textInterface(), nullptr);
+  EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()).toStdString(), "speler")
+      << "the value a reader reads";
   EXPECT_TRUE(form->beginkeuze->isEditable()) << "the look of the design";
 
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->beginkeuze->setFocus();
   QTest::keyClicks(form->beginkeuze, "comp");
   EXPECT_EQ(form->beginkeuze->currentText().toStdString(), "speler");
@@ -180,6 +185,11 @@ TEST_F(Form1AccessibleTest, TheFirstMoverBoxIsAPlainListThatTakesNoTyping) {
   QTest::keyClick(form->beginkeuze, Qt::Key_Down);
   EXPECT_EQ(form->BeginkeuzeItem(), 1);
   EXPECT_EQ(Name(box), "computer");
+  // The window speaks the item chosen: its newest notification.
+  QAccessibleInterface* window = Accessible(form.get());
+  QAccessibleInterface* bar = window->child(window->childCount() - 1);
+  ASSERT_EQ(bar->role(), QAccessible::StatusBar);
+  EXPECT_EQ(Name(bar->child(0)), "computer");
 }
 
 // With a screen reader the board takes the focus last in the Tab order, and the
