@@ -60,7 +60,7 @@ def tab_to(starts, title=None):
         count = len(spoken())
         press("Tab", title)
         heard(lambda t: t.strip() != "tab", count, 3)  # past the key's own echo
-        time.sleep(0.15)
+        time.sleep(0.05)
         if any(t.startswith(starts) for _, t in spoken()[count:]):
             return True
     return False
@@ -127,11 +127,12 @@ KEYS.append((time.time(), "Insert+KP_Enter, twice"))
 subprocess.run(["xdotool", "key", "--delay", "150", "Insert+KP_Enter", "Insert+KP_Enter"], check=True)
 heard(lambda t: PLAYERS_TURN.search(t), count + 1, 5)
 press("KP_Subtract")
-time.sleep(1)
+time.sleep(0.6)
+count = len(spoken())
 press("Insert+KP_Home")
-time.sleep(1)
+heard(lambda t: t.startswith("kolom 1: "), count, 5)
 press("KP_Subtract")
-time.sleep(1)
+time.sleep(0.6)
 
 if not tab_to("zet terug push button"):
     sys.exit("Tab never reached zet terug")
@@ -188,7 +189,7 @@ if tab_to("ere-galerij push button"):
         time.sleep(0.5)
         if tab_to("sluiten push button"):
             press("space")
-time.sleep(1.5)  # the last words
+time.sleep(1)  # the last words
 
 lines = spoken()
 print("What Orca would have said (seconds from the start; keys pressed in brackets):")

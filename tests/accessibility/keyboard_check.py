@@ -33,7 +33,7 @@ def tab_to(name):
     for _ in range(16):
         if has_focus(find(main, "push button", name)):
             return True
-        key("Tab")
+        key("Tab", focus=False)
     return has_focus(find(main, "push button", name))
 
 
@@ -60,6 +60,7 @@ main = window("KOLDRIX 4.0N")
 if not check(main is not None, "the main window is on the bus"):
     sys.exit(1)
 check(wait_for(lambda: newest_notice(main) == "kies level/strategie en start", 10) is not None, "setup")
+key("shift")  # the window takes the keyboard
 
 # --- Outside the player's turn the space bar steps a focused arrow, Return presses "start" ---
 if check(tab_to("level hoger"), "Tab reaches the level's up arrow"):
