@@ -115,12 +115,16 @@ def discs(cells):
     return sum(heights(cells).values())
 
 
-def key(name, title=None):
+def key(name, title=None, focus=True):
     """A key as the window system delivers it, to the game's main window or the window
-    with this title. There is no window manager: the window is given the focus first."""
-    target = os.environ["KOLDRIX_WINDOW"]
-    if title is not None:
-        found = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(title)], capture_output=True, text=True)
-        target = found.stdout.split()[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", target], check=False)
+    with this title. There is no window manager: the window is given the focus first,
+    unless `focus` is false (it has it already; giving it again tells a screen reader
+    of a change of focus, which ends its flat review)."""
+    if focus:
+        target = os.environ["KOLDRIX_WINDOW"]
+        if title is not None:
+            found = subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(title)], capture_output=True,
+                                   text=True)
+            target = found.stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", target], check=False)
     subprocess.run(["xdotool", "key", name], check=True)

@@ -37,6 +37,15 @@ orca.debug.debugLevel = orca.debug.LEVEL_SEVERE
 _handler = logging.FileHandler(os.environ["KOLDRIX_SPEECH_LOG"])
 _handler.setFormatter(logging.Formatter("%(asctime)s %(message)s"))
 logging.getLogger("speech").addHandler(_handler)
+# With speech off Orca drops its own messages (flat review's lines among them)
+# before they reach the log: they are logged here as it would have spoken them.
+import orca.scripts.default
+_speak_message = orca.scripts.default.Script.speakMessage
+def _logged_message(self, string, *args, **kwargs):
+    if string:
+        logging.getLogger("speech").info("SPEECH OUTPUT: '%s'" % string)
+    return _speak_message(self, string, *args, **kwargs)
+orca.scripts.default.Script.speakMessage = _logged_message
 PY
   : > "$KOLDRIX_SPEECH_LOG"
   # Orca starts only when no other Orca runs under this user (on this machine or

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays a short game with the keyboard under the Orca screen reader (speech and braille
-# off) on a virtual X display with a private accessibility bus, and prints what Orca
-# would have said (tools/screen_reader_play.py). Exits 77 with the reason when Orca,
-# Xvfb, D-Bus or the accessibility bus is missing.
+# Plays by keys alone under the Orca screen reader (speech and braille off) on a
+# virtual X display with a private accessibility bus: a game with the analysis and a
+# take-back, then a game won at level 1 and the winner's name entered in the hall of
+# fame (tools/screen_reader_play.py). Prints what Orca would have said. Exits 77 with
+# the reason when Orca, Xvfb, D-Bus or the accessibility bus is missing.
 #
 #   tools/screen-reader-check.sh [PROGRAM]
 #

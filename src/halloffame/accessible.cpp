@@ -1,14 +1,17 @@
 #include "halloffame/accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <array>
 
 #include "halloffame/date_text.h"
 #include "halloffame/latin1_text.h"
 #include "halloffame/tform4.h"
 #include "halloffame/window_look.h"
+#include "widgets/accessible_makers.h"
 #include "widgets/accessible_parts.h"
 #include "widgets/accessible_window.h"
+#include "widgets/table_cursor.h"
 
 namespace koldrix {
 
@@ -53,10 +56,11 @@ class HofCell final : public AccessibleCell {
   int rank_, column_;
 };
 
-// The painted table, one row a place of the page shown.
-class PlacesTable final : public QAccessibleInterface, public ReadOnlyTable {
+// The painted table, one row a place of the page shown, on the widget over it that
+// takes the focus while a screen reader listens.
+class PlacesTable final : public QAccessibleWidget, public ReadOnlyTable {
  public:
-  PlacesTable(QAccessibleInterface* window, TForm4& form) : window_(window), form_(form) {
+  explicit PlacesTable(TForm4& form) : QAccessibleWidget(form.PlacesFocus, QAccessible::Table), form_(form) {
     for (int rank = 1; rank <= kHofRanks; ++rank) {
       for (int column = 0; column < kColumns; ++column) {
         HofCell*& cell = cells_[static_cast<size_t>((rank - 1) * kColumns + column)];
@@ -83,11 +87,7 @@ class PlacesTable final : public QAccessibleInterface, public ReadOnlyTable {
     }
   }
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return window_->window(); }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return window_; }
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < static_cast<int>(cells_.size()) ? cells_[static_cast<size_t>(index)] : nullptr;
   }
@@ -103,18 +103,9 @@ class PlacesTable final : public QAccessibleInterface, public ReadOnlyTable {
     if (t == QAccessible::Description) return QStringLiteral("strategie %1").arg(form_.PageShown());
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    return QRect(form_.mapToGlobal(QPoint(kTableBoxLeft, kTableBoxTop)), QSize(kTableBoxWidth, kTableBoxHeight));
-  }
-  QAccessible::Role role() const override { return QAccessible::Table; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.invisible = !form_.isVisible();
-    return state;
-  }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
   }
 
   QAccessibleInterface* cellAt(int row, int column) const override {
@@ -129,7 +120,6 @@ class PlacesTable final : public QAccessibleInterface, public ReadOnlyTable {
   int rowCount() const override { return kHofRanks; }
 
  private:
-  QAccessibleInterface* window_;
   TForm4& form_;
   std::array<HofCell*, kHofRanks * kColumns> cells_{};
   std::array<QString, kHofRanks * kColumns> told_;
@@ -149,19 +139,16 @@ QRect HofCell::rect() const {
 }
 
 PlacesTable* TableOf(TForm4& form) {
-  auto* window = dynamic_cast<AccessibleWindow*>(QAccessible::queryAccessibleInterface(&form));
-  if (window == nullptr) return nullptr;
-  for (int i = window->childCount() - 1; i >= 0; --i) {
-    if (auto* table = dynamic_cast<PlacesTable*>(window->child(i))) return table;
-  }
-  return nullptr;
+  return dynamic_cast<PlacesTable*>(QAccessible::queryAccessibleInterface(form.PlacesFocus));
 }
 
 }  // namespace
 
 void MakeHofAccessible(TForm4& form) {
-  MakeWindowAccessible(&form, QAccessible::Dialog, {},
-                       [&form](AccessibleWindow& window) { window.AddChild(new PlacesTable(&window, form)); });
+  MakeWindowAccessible(&form, QAccessible::Dialog);
+  MakeAccessibleWith(form.PlacesFocus, [&form](QObject*) -> QAccessibleInterface* { return new PlacesTable(form); });
+  // A screen reader's user walks the places from the first one's rank.
+  new TableCursor(form.PlacesFocus, kHofRanks, kColumns, 0, 0);
   form.BitBtn3->setAccessibleName(QStringLiteral("strategie lager"));
   form.BitBtn4->setAccessibleName(QStringLiteral("strategie hoger"));
   form.StaticText2->setBuddy(form.StaticText1);
@@ -183,6 +170,9 @@ void SpeakHofPage(TForm4& form) {
   Speak(&form, QStringLiteral("strategie %1: %2").arg(form.PageShown()).arg(count));
 }
 
-void SpeakNameAdded(TForm4& form, const QString& name) { Speak(&form, QStringLiteral("naam toegevoegd: ") + name); }
+void SpeakNameAdded(TForm4& form, const QString& name, int place) {
+  const QString added = QStringLiteral("naam toegevoegd: ") + name;
+  Speak(&form, place > 0 ? added + QStringLiteral(", plaats %1").arg(place) : added);
+}
 
 }  // namespace koldrix

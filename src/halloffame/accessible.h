@@ -16,6 +16,7 @@ void HofPageShown(TForm4& form);
 
 // Speaks what the window now shows after a page change or an added name.
 void SpeakHofPage(TForm4& form);
-void SpeakNameAdded(TForm4& form, const QString& name);
+// "naam toegevoegd: Anna, plaats 3" (place 0: not known).
+void SpeakNameAdded(TForm4& form, const QString& name, int place);
 
 }  // namespace koldrix

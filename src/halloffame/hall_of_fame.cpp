@@ -110,16 +110,38 @@ void HallOfFame::ClearHof() {
 
 bool HallOfFame::VerifyHof() const { return koldrix::VerifyHof(HofTable); }
 
-void HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
+int HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
   HofEntry entry;
   entry.Name.Assign(latin1Name);
   entry.Level = game_.Level();
   entry.Moves = game_.MoveCount();
   entry.Date = calendar_.Today();
-  if (PlaceHofEntry(HofTable, page, entry) == 0) return;
+  const int place = PlaceHofEntry(HofTable, page, entry);
+  if (place == 0) return 0;
   // Kept for a save that finds another game's table; of more than a whole table of
   // winners between two saves that come through, the later ones are not kept here.
   if (newWinnerCount_ < kHofEntryCount) newWinners_[static_cast<size_t>(newWinnerCount_++)] = {page, entry};
+  return place;
+}
+
+int HallOfFame::PlaceForWinner(int page) const {
+  koldrix::HofTable table = HofTable;
+  if (HofLoadPending) {
+    std::array<uint8_t, kHofFileSize> head{};
+    const FileRead read = ReadFileStart(HofPath, head);
+    bool acceptable = read.Result == FileRead::Read && HofFileSizeAcceptable(read.Size);
+    if (acceptable) {
+      DecodeHofTable(head, table);
+      acceptable = koldrix::VerifyHof(table);
+    }
+    if (!acceptable) table = koldrix::HofTable();
+  }
+  HofEntry entry;
+  entry.Name.Assign("?");  // a name, so that the entry is a winner
+  entry.Level = game_.Level();
+  entry.Moves = game_.MoveCount();
+  entry.Date = calendar_.Today();
+  return PlaceHofEntry(table, page, entry);
 }
 
 std::filesystem::path CurrentDirectory() {

@@ -46,8 +46,14 @@ class HallOfFame final : private ContentComposer {
   void ClearHof();
   bool VerifyHof() const;
   // Places a winner with the game's Level and MoveCount and today's date. Does not save.
-  // The name is Latin-1 (latin1_text.h) and is cut to 20 characters.
-  void InsertEntry(int page, std::string_view latin1Name);
+  // The name is Latin-1 (latin1_text.h) and is cut to 20 characters. Returns the
+  // place it took (1..10), or 0 for a page out of range.
+  int InsertEntry(int page, std::string_view latin1Name);
+  // The place that a winner with the game's Level and MoveCount would take on `page`
+  // now, in the table shown or, before the first load, in the file's table (read
+  // without a word, lock or change; one that cannot be read or is not acceptable
+  // counts as empty). Nothing is placed.
+  int PlaceForWinner(int page) const;
 
   // The parsing half of LoadHof, shared with tests that feed it from memory: a file of
   // `fileSize` bytes whose first bytes are `head` (at least 2,880 of them when the

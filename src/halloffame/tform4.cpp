@@ -1,10 +1,11 @@
 #include "halloffame/tform4.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QHideEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "halloffame/accessible.h"
 #include "halloffame/latin1_text.h"
@@ -15,6 +16,8 @@
 #include "platform/window_placement.h"
 #include "widgets/arrow_picture.h"
 #include "widgets/control_focus.h"
+#include "widgets/focus_ring.h"
+#include "widgets/key_preview.h"
 #include "widgets/palette.h"
 #include "widgets/place.h"
 #include "widgets/static_text.h"
@@ -26,6 +29,18 @@ namespace {
 
 constexpr QChar kEnter(13);
 const QString kBarredText = QStringLiteral("   geen toegang");
+
+// Where `entry` stands on `page` now (the first place that holds it), or 0.
+int PlaceOf(const HofTable& table, int page, const HofEntry& entry) {
+  for (int rank = 1; rank <= kHofRanks; ++rank) {
+    const HofEntry& at = table.At(page, rank);
+    if (at.Name.View() == entry.Name.View() && at.Level == entry.Level && at.Moves == entry.Moves &&
+        at.Date == entry.Date) {
+      return rank;
+    }
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -53,6 +68,9 @@ TForm4::TForm4(HofGamePort& game, QWidget* mainWindow, const HofCalendar* calend
   SetColour(this, QPalette::ButtonText, palette::kBlue);
   CreateControls();
   MakeHofAccessible(*this);
+  // Key preview: the window sees every character typed in it first.
+  new KeyPreview(this, [this](char32_t key) { return FormKeyPress(key <= 0xFFFF ? QChar(char16_t(key)) : QChar()); });
+  ShowKeyboardFocus(this);
   FormCreate();
 }
 
@@ -85,6 +103,11 @@ void TForm4::CreateControls() {
   SetColour(Edit1, QPalette::Base, Light3DColour());
   SetColour(Edit1, QPalette::Text, palette::kBlue);
 
+  PlacesFocus = Place(new QWidget(this), "PlacesFocus", PaintBox2.Bounds.x(), PaintBox2.Bounds.y(),
+                      PaintBox2.Bounds.width(), PaintBox2.Bounds.height());
+  PlacesFocus->setAttribute(Qt::WA_TransparentForMouseEvents);
+  PlacesFocus->setFocusPolicy(Qt::NoFocus);
+
   StaticText3 = Place(new QLabel(QStringLiteral("naam"), this), "StaticText3", 96, 400, 73, 33);
   StaticText3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   StaticText3->setFont(MakeFont(kNameFieldFont));
@@ -102,7 +125,6 @@ void TForm4::CreateControls() {
   connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
   connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
   connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
 }
 
 void TForm4::famebtnClick() {
@@ -139,11 +161,13 @@ void TForm4::BitBtn1Click() {
     Edit1->setFocus();
     return;
   }
-  hof_.InsertEntry(PageShown(), Latin1FromUtf16(name.toStdU16String()));
+  const int page = PageShown();
+  const int place = hof_.InsertEntry(page, Latin1FromUtf16(name.toStdU16String()));
+  const HofEntry added = place > 0 ? hof_.HofTable.At(page, place) : HofEntry();
   DrawRowBands();
   DrawEntries();
+  SpeakNameAdded(*this, name, place);
   LockNameField();
-  SpeakNameAdded(*this, name);
   game_.SetFameMark(FameCode::Barred);
   // The winner sees the row, the barred field and the crossed-out G before the save
   // holds the thread, which on slow storage takes a while.
@@ -151,6 +175,8 @@ void TForm4::BitBtn1Click() {
   if (hof_.SaveHof()) {  // another game saved winners meanwhile: show the table as saved
     DrawRowBands();
     DrawEntries();
+    const int saved = place > 0 ? PlaceOf(hof_.HofTable, page, added) : 0;
+    if (saved != place) SpeakNameAdded(*this, name, saved);  // the place it has now
   }
 }
 
@@ -253,21 +279,6 @@ void TForm4::showEvent(QShowEvent* event) {
 void TForm4::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (!event->spontaneous()) ShowMainWindow();  // the close box hides like "sluiten"
-}
-
-bool TForm4::PreviewKey(const QKeyEvent& event) {
-  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-  return FormKeyPress(enter ? kEnter : (event.text().isEmpty() ? QChar() : event.text().front()));
-}
-
-void TForm4::keyPressEvent(QKeyEvent* event) {
-  if (!PreviewKey(*event)) QWidget::keyPressEvent(event);
-}
-
-bool TForm4::eventFilter(QObject* watched, QEvent* event) {
-  // The window sees every key before the focused control does.
-  if (event->type() == QEvent::KeyPress && PreviewKey(*static_cast<QKeyEvent*>(event))) return true;
-  return QWidget::eventFilter(watched, event);
 }
 
 void TForm4::ShowMessage(std::string_view text) {

@@ -4,7 +4,6 @@
 // Created hidden at program start, shown by the main window's hall-of-fame button,
 // hidden (never destroyed) when closed. The handlers are thin: the table, its file
 // and the placing rule live in HallOfFame.
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,7 +56,8 @@ class TForm4 final : public QWidget, private HofMessageSink {
   void FormCreate();
   void FormShow();
   void BitBtn1Click();
-  // Enter while a name may be added adds it and is consumed; true when consumed.
+  // Enter while a name may be added adds it and is consumed; true when consumed. A
+  // focused button takes Return itself (widgets/key_preview.h).
   bool FormKeyPress(QChar key);
   void BitBtn3Click();
   void BitBtn4Click();
@@ -72,6 +72,9 @@ class TForm4 final : public QWidget, private HofMessageSink {
   int PageShown() const { return StaticText1->Tag; }
 
   HallOfFame& Hof() { return hof_; }
+  // The place that the game's win would take on its strategy's page, for the main
+  // window to tell with the win.
+  int PlaceForWin() const { return hof_.PlaceForWinner(game_.Strategy()); }
   // The client area as last drawn, without the child controls: what the paint
   // boxes and the headings put on the screen.
   const Surface& FormSurface() const { return form_; }
@@ -86,17 +89,17 @@ class TForm4 final : public QWidget, private HofMessageSink {
   QPushButton* BitBtn5;
   NameEdit* Edit1;
   QLabel* StaticText3;
+  // Over PaintBox2, drawing nothing: what a screen reader's user gives the focus to,
+  // to walk the places cell by cell.
+  QWidget* PlacesFocus;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowMessage(std::string_view text) override;
-  bool PreviewKey(const QKeyEvent& event);
   void CreateControls();
   void ShowPaintBox2();
   void ShowMainWindow();

@@ -9,6 +9,7 @@
 #include "platform/window_placement.h"
 #include "widgets/accessible_window.h"
 #include "widgets/control_focus.h"
+#include "widgets/focus_ring.h"
 #include "widgets/palette.h"
 #include "widgets/place.h"
 #include "widgets/widget_colours.h"
@@ -66,6 +67,7 @@ Taboutform::Taboutform(QWidget* form1)
   MakeWindowAccessible(this, QAccessible::Window, {ListBox1});
   Memo1->setAccessibleName(windowTitle());
   readers_ = std::make_unique<ScreenReaderWatch>([this](bool listening) { ReadLineByLine(listening); });
+  ShowKeyboardFocus(this);
   FormCreate();
 }
 

@@ -23,7 +23,7 @@ class AccessibleBoard::Cell final : public AccessibleCell {
     return QRect(spel->mapToGlobal(cell.topLeft()), cell.size());
   }
   QAccessible::State state() const override {
-    QAccessible::State state;
+    QAccessible::State state = AccessibleCell::state();
     state.invisible = !board_->widget()->isVisible();
     return state;
   }

@@ -3,12 +3,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "widgets/key_preview.h"
 
 namespace koldrix {
 
 ArrowButton::ArrowButton(QWidget* parent, ArrowDirection direction, int tag) : QPushButton(parent), Tag(tag) {
   setIcon(ArrowIcon(direction));
   setIconSize(QSize(kArrowWidth, kArrowHeight));
+  TakeCharacters(this);  // the space bar steps, as a character; it never clicks
   connect(this, &QAbstractButton::clicked, this, [this] {
     if (releasing_) return;  // the mouse's click, reported by its press and release
     if (OnMouseDown) OnMouseDown(Tag);

@@ -54,10 +54,12 @@ void GameSpeech::MessageShown(std::string_view text) {
   due_ = true;
 }
 
-void GameSpeech::FameMarkChanged(FameCode before, FameCode after) {
+void GameSpeech::FameMarkChanged(FameCode before, FameCode after, std::string_view reason, int place) {
   if (after == before) return;
-  if (after == FameCode::Earned) Say("ere-galerij: plaats verdiend");
-  if (after == FameCode::Barred) Say("ere-galerij: geen toegang");
+  if (after == FameCode::Earned) {
+    Say(place > 0 ? "ere-galerij: plaats " + std::to_string(place) + " verdiend" : "ere-galerij: plaats verdiend");
+  }
+  if (after == FameCode::Barred && !reason.empty()) Say("geen ere-galerij: " + std::string(reason));
 }
 
 void GameSpeech::SettingStepped(Setting setting, std::string text) {
@@ -73,6 +75,10 @@ void GameSpeech::SettingStepped(Setting setting, std::string text) {
 }
 
 void GameSpeech::AnalysisShown(bool shown) { Say(shown ? "analyse aan" : "analyse uit"); }
+
+void GameSpeech::ReadoutShown(std::string line) {
+  if (!line.empty()) Say(std::move(line));
+}
 
 // A line in one column is told by its rows, any other by its columns.
 std::string GameSpeech::Render(const Part& part) {

@@ -1,10 +1,10 @@
 #pragma once
 // What a screen reader hears of a game, made from what the main window is asked to
 // show: discs that appear or go, the winning line, the message line, the hall-of-fame
-// mark and the settings the player steps. The texts gather until the window speaks
-// them; they then go out as one, so that one does not cut off the other. The message
-// line makes them due: it tells whose turn it is, that the computer is searching, or
-// how the game ended. Plain C++, UTF-8.
+// mark, the settings the player steps and the analysis readout. The texts gather
+// until the window speaks them; they then go out as one, so that one does not cut off
+// the other. The message line makes them due: it tells whose turn it is, that the
+// computer is searching, or how the game ended. Plain C++, UTF-8.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +21,16 @@ class GameSpeech {
   // computer's revealed), a disc taken back, a disc marked as part of the line.
   void CellChanged(int column, int row, CellPicture before, CellPicture after);
   void MessageShown(std::string_view text);
-  void FameMarkChanged(FameCode before, FameCode after);
+  // An earned mark is told with the place the win takes (0: not known), a barred one
+  // only with its reason ("analyse gebruikt"): a mark barred by the computer's win or
+  // by an added name tells nothing that the result or the name does not.
+  void FameMarkChanged(FameCode before, FameCode after, std::string_view reason = {}, int place = 0);
   // A setting as its display now reads, with its caption: "level 3: ...". A later one
   // of the same setting replaces one not yet spoken.
   void SettingStepped(Setting setting, std::string text);
   void AnalysisShown(bool shown);
+  // The readout as one line (SpokenReadout), told after what is gathered so far.
+  void ReadoutShown(std::string line);
 
   bool Pending() const { return !parts_.empty(); }
   // The message line changed since the last Take().

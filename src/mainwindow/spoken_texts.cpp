@@ -1,6 +1,8 @@
 #include "mainwindow/spoken_texts.h"
 
 #include <charconv>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace koldrix {
@@ -31,6 +33,34 @@ int LabelNumber(std::string_view digits) {
   return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
 }
 
+// What an analysis label says: a win or a loss in so many moves, no result, nothing
+// (a blank label), or a text of another kind, read as it stands.
+struct LabelReading {
+  enum class Kind : uint8_t { Win, Loss, NoResult, Blank, Other } kind = Kind::Blank;
+  int moves = 0;
+  std::string other;
+};
+
+LabelReading ReadLabel(std::string_view shown) {
+  const std::vector<std::string_view> words = Words(shown);
+  if (words.empty()) return {};
+  if (words.size() == 1 && words[0] == "==") return {LabelReading::Kind::NoResult, 0, {}};
+  if (words.size() == 1 && words[0].size() >= 2) {
+    const int moves = LabelNumber(words[0].substr(1));
+    if (moves > 0 && words[0][0] == 'W') return {LabelReading::Kind::Win, moves, {}};
+    if (moves > 0 && words[0][0] == 'V') return {LabelReading::Kind::Loss, moves, {}};
+  }
+  const bool word = words.size() == 1 && words[0].size() >= 2;
+  return {LabelReading::Kind::Other, 0, word ? std::string(words[0]) : std::string("leeg")};
+}
+
+// "kolom 4" or "kolom 1, 2, 3".
+std::string ColumnList(const std::vector<int>& columns) {
+  std::string text = "kolom ";
+  for (size_t i = 0; i < columns.size(); ++i) text += (i > 0 ? ", " : "") + Number(columns[i]);
+  return text;
+}
+
 }  // namespace
 
 std::string SpokenCellContent(CellPicture shown) {
@@ -56,21 +86,65 @@ std::string SpokenCell(int column, int row, CellPicture shown) {
 }
 
 std::string SpokenAnalysis(int column, std::string_view shown) {
-  std::string meaning = "leeg";
-  const std::vector<std::string_view> words = Words(shown);
-  if (words.size() == 1 && words[0] == "==") {
-    meaning = "geen uitslag";
-  } else if (words.size() == 1 && words[0].size() >= 2) {
-    const int moves = LabelNumber(words[0].substr(1));
-    if (moves > 0 && words[0][0] == 'W') {
-      meaning = "winst in " + Number(moves) + (moves == 1 ? " zet" : " zetten");
-    } else if (moves > 0 && words[0][0] == 'V') {
-      meaning = "verlies in " + Number(moves);
-    } else {
-      meaning = std::string(words[0]);
-    }
+  const LabelReading reading = ReadLabel(shown);
+  std::string meaning;
+  switch (reading.kind) {
+    case LabelReading::Kind::Win:
+      meaning = "winst in " + Number(reading.moves) + (reading.moves == 1 ? " zet" : " zetten");
+      break;
+    case LabelReading::Kind::Loss:
+      meaning = "verlies in " + Number(reading.moves);
+      break;
+    case LabelReading::Kind::NoResult:
+      meaning = "geen uitslag";
+      break;
+    case LabelReading::Kind::Blank:
+      meaning = "leeg";
+      break;
+    case LabelReading::Kind::Other:
+      meaning = reading.other;
+      break;
   }
   return "kolom " + Number(column) + ": " + meaning;
+}
+
+std::string SpokenReadout(const std::vector<std::string>& shown) {
+  // The verdicts in the order they are read: wins, then losses, each the fewest
+  // moves first; then the columns without a result; other texts last.
+  std::map<std::pair<int, int>, std::vector<int>> groups;  // (order, moves) -> columns
+  std::vector<int> noResult;
+  std::vector<std::string> others;
+  int blank = 0;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const int column = static_cast<int>(i) + 1;
+    const LabelReading reading = ReadLabel(shown[i]);
+    switch (reading.kind) {
+      case LabelReading::Kind::Win: groups[{0, reading.moves}].push_back(column); break;
+      case LabelReading::Kind::Loss: groups[{1, reading.moves}].push_back(column); break;
+      case LabelReading::Kind::NoResult: noResult.push_back(column); break;
+      case LabelReading::Kind::Blank: ++blank; break;
+      case LabelReading::Kind::Other: others.push_back(SpokenAnalysis(column, shown[i])); break;
+    }
+  }
+  std::vector<std::string> parts;
+  for (const auto& [key, columns] : groups) {
+    parts.push_back((key.first == 0 ? "winst in " : "verlies in ") + Number(key.second) + " in " + ColumnList(columns));
+  }
+  if (!noResult.empty()) {
+    // "rest" only where it tells every other column.
+    if (parts.empty() && others.empty() && blank == 0) {
+      parts.push_back("geen uitslag");
+    } else if (others.empty() && blank == 0) {
+      parts.push_back("rest geen uitslag");
+    } else {
+      parts.push_back("geen uitslag in " + ColumnList(noResult));
+    }
+  }
+  parts.insert(parts.end(), others.begin(), others.end());
+  if (parts.empty()) return {};
+  std::string text = "analyse: ";
+  for (size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? "; " : "") + parts[i];
+  return text;
 }
 
 std::string SpokenMessage(std::string_view shown) {

@@ -3,6 +3,7 @@
 // labels and the message line. Plain C++, UTF-8.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/game_codes.h"
 
@@ -22,6 +23,11 @@ std::string SpokenCell(int column, int row, CellPicture shown);
 // in 3 zetten", "V2" "kolom 6: verlies in 2", " ==" "kolom 1: geen uitslag", and a
 // blank label "kolom 2: leeg".
 std::string SpokenAnalysis(int column, std::string_view shown);
+
+// The analysis labels' texts (column 1 first) as one short line, grouped by verdict:
+// "analyse: winst in 2 in kolom 4; verlies in 1 in kolom 1, 2, 3; rest geen uitslag".
+// Blank labels are left out; when all are blank the line is empty.
+std::string SpokenReadout(const std::vector<std::string>& shown);
 
 // A text of the message line without the dots that frame it: " ... computer wint ... "
 // gives "computer wint", "kies level/strategie .. en start" "kies level/strategie en start".

@@ -13,6 +13,8 @@
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
 #include "platform/window_placement.h"
+#include "widgets/focus_ring.h"
+#include "widgets/key_preview.h"
 #include "widgets/picture_icon.h"
 #include "widgets/widget_colours.h"
 
@@ -22,11 +24,6 @@ namespace {
 
 constexpr FontSpec kWindowFont{"Arial", 15, true};
 constexpr Rgb kMessageColour = RGB(192, 146, 0);
-
-// A key that types a character. Tab keeps moving the focus.
-bool IsCharacterKey(const QKeyEvent& key) {
-  return !key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
-}
 
 }  // namespace
 
@@ -57,7 +54,6 @@ TForm1::TForm1(TickClock* clock, SoundService* sounds)
 }
 
 TForm1::~TForm1() {
-  qApp->removeEventFilter(this);
   Timer1.SetEnabled(false);
   Timer2.SetEnabled(false);
   FormDestroy();
@@ -83,8 +79,10 @@ void TForm1::ConnectControls() {
   Timer1.SetOnTick([this] { Timer1Timer(); });
   Timer2.SetOnTick([this] { Timer2Timer(); });
 
-  // Key preview: the window sees every key of its controls first.
-  qApp->installEventFilter(this);
+  // Key preview: the window sees every character typed in it first.
+  new KeyPreview(
+      this, [this](char32_t key) { return FormKeyPress(key); }, [this](const QKeyEvent& key) { return CommandKey(key); });
+  ShowKeyboardFocus(this);
 }
 
 void TForm1::CentreOnScreen() { PlaceOnScreen(*this, screen()); }
@@ -141,32 +139,44 @@ void TForm1::progressbarPaint() { progressBar_.Redraw(); }
 
 // --- Input ---
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    const auto* widget = static_cast<QWidget*>(watched);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (widget->window() == this && widget->isEnabled() && IsCharacterKey(*key) &&
-        FormKeyPress(key->text().toUcs4().front())) {
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
+namespace {
+
+// Why a player's handler bars the hall of fame, when it does.
+constexpr std::string_view kAnalysisUsed = "analyse gebruikt";
+constexpr std::string_view kMovesTakenBack = "zet teruggenomen";
+
+}  // namespace
+
+// The analysis button takes no focus, as in the design; Alt+A, which types nothing
+// and means nothing else in the game, switches it from the keyboard.
+bool TForm1::CommandKey(const QKeyEvent& key) {
+  const bool shifted = (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
+  if (key.key() != Qt::Key_A || shifted) return false;
+  if (!key.isAutoRepeat()) AnalyseBtn->click();
+  return true;
 }
 
-bool TForm1::FormKeyPress(char32_t key) { return game_.FormKeyPress(key); }
+bool TForm1::FormKeyPress(char32_t key) {
+  return Because(kAnalysisUsed, [this, key] { return game_.FormKeyPress(key); });
+}
 
 void TForm1::spelMouseMove(int x, int y) { game_.spelMouseMove(CellAtPoint(x, y)); }
-void TForm1::spelClick() { game_.spelClick(); }
+void TForm1::spelClick() {
+  Because(kAnalysisUsed, [this] { game_.spelClick(); });
+}
 void TForm1::startBtnClick() { game_.startBtnClick(); }
 // What was gathered for speech while a pause was armed goes out once the game rests.
+// A take-back asked for before the player's turn opened is done here.
 void TForm1::Timer1Timer() {
-  game_.Timer1Timer();
+  Because(game_.HeldTakeBack != 0 ? kMovesTakenBack : std::string_view(), [this] { game_.Timer1Timer(); });
   if (speech_.Pending()) SpeakSoon();
 }
 void TForm1::Timer2Timer() {
   Stepping([this] { game_.Timer2Timer(); });
 }
-void TForm1::TerugBtnClick() { game_.TerugBtnClick(); }
+void TForm1::TerugBtnClick() {
+  Because(kMovesTakenBack, [this] { game_.TerugBtnClick(); });
+}
 void TForm1::UpDownProc(int tag) {
   Stepping([this, tag] { game_.UpDownProc(tag); });
 }
@@ -183,6 +193,9 @@ void TForm1::AnalyseBtnMouseUp() {
   }
   if (down != shown) {
     speech_.AnalysisShown(down);
+    // Switched on, what the labels show is told with it.
+    if (down) speech_.ReadoutShown(ReadoutLine());
+    readoutChanged_ = false;
     SpeakSoon();
   }
 }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/game_window.h"
@@ -66,6 +68,11 @@ class TForm1 final : public QWidget, public GameWindow {
   void InfoBtnClick();
 
   Game& game() { return game_; }
+
+  // The place in the hall of fame that the player's win takes, for a screen reader
+  // to tell with the win. The program, which knows the hall of fame, gives it; 0 or
+  // none: not told.
+  std::function<int()> EarnedPlace;
 
   // What the paint boxes and the window background show.
   const Surface& BoardSurface() const { return boardSurface_; }
@@ -146,13 +153,14 @@ class TForm1 final : public QWidget, public GameWindow {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   void ConnectControls();
   void CentreOnScreen();
   QWidget* Control(GameControl control) const;
+  // Keys held with Alt: Alt+A switches the analysis, as a click on its button does.
+  bool CommandKey(const QKeyEvent& key);
 
   // --- For screen readers (tform1_accessible.cpp) ---
   void MakeAccessible();
@@ -165,12 +173,17 @@ class TForm1 final : public QWidget, public GameWindow {
   void NameSettings();
   void SettingStepped(GameControl control);
   void FameShown(FameCode mark);
+  // The analysis labels' texts as one line for speech.
+  std::string ReadoutLine() const;
   // The gathered speech goes out once the game rests or the message line has changed.
   void SpeakSoon();
   void SpeakIfDue();
   // Runs a handler of the player stepping a setting: the displays' changes are spoken.
   template <typename Handler>
   void Stepping(Handler handler);
+  // Runs a handler of the player that may bar the hall-of-fame mark for `reason`.
+  template <typename Handler>
+  auto Because(std::string_view reason, Handler handler);
 
   Game game_;
   RecordCells cells_;
@@ -179,6 +192,9 @@ class TForm1 final : public QWidget, public GameWindow {
   GameSpeech speech_;
   bool speakPosted_ = false;
   bool stepping_ = false;
+  bool levelStepped_ = false;  // the last setting stepped was the level, not the strategy
+  std::string_view fameReason_;
+  bool readoutChanged_ = false;  // the labels' texts changed since the readout was told
 };
 
 template <typename Handler>
@@ -186,6 +202,18 @@ void TForm1::Stepping(Handler handler) {
   stepping_ = true;
   handler();
   stepping_ = false;
+}
+
+template <typename Handler>
+auto TForm1::Because(std::string_view reason, Handler handler) {
+  const std::string_view before = fameReason_;
+  fameReason_ = reason;
+  struct Restore {
+    TForm1& form;
+    std::string_view reason;
+    ~Restore() { form.fameReason_ = reason; }
+  } restore{*this, before};
+  return handler();
 }
 
 }  // namespace koldrix

@@ -4,13 +4,16 @@
 #include <QFontMetrics>
 
 #include "mainwindow/accessible_board.h"
+#include "mainwindow/spoken_texts.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/window_captions.h"
 #include "platform/fonts.h"
 #include "platform/hold_gate.h"
 #include "widgets/accessible_makers.h"
+#include "widgets/accessible_toggle.h"
 #include "widgets/accessible_window.h"
 #include "widgets/painted_caption.h"
+#include "widgets/table_cursor.h"
 
 namespace koldrix {
 
@@ -22,12 +25,15 @@ void TForm1::MakeAccessible() {
     if (qobject_cast<TForm1*>(box->parent()) == nullptr) return nullptr;
     return new AccessibleBoard(spel, [this](int column, int row) { return Shown(column, row); });
   });
+  // With a screen reader the board is walked cell by cell, from the middle of its
+  // bottom row; it comes last in the focus order.
+  new TableCursor(spel, kBoardRows, kBoardColumns, kBoardRows - 1, kBoardColumns / 2);
+  WaitWithToggles(AnalyseBtn);
 
   UpBtn->setAccessibleName(QStringLiteral("level hoger"));
   DownBtn->setAccessibleName(QStringLiteral("level lager"));
   StratUp->setAccessibleName(QStringLiteral("strategie hoger"));
   StratDown->setAccessibleName(QStringLiteral("strategie lager"));
-  for (ArrowButton* arrow : {UpBtn, DownBtn, StratUp, StratDown}) arrow->setAccessibleDescription(arrow->Hint);
   TerugBtn->setAccessibleName(QStringLiteral("zet terug"));
   famebtn->setAccessibleName(QStringLiteral("ere-galerij"));
   progressbar->setAccessibleName(QStringLiteral("voortgang"));
@@ -75,11 +81,19 @@ void TForm1::BoardShown() {
 }
 
 // The strategy's number is read with its name ("3, neutraal"), the level's with how
-// far the computer looks ahead, which its hint tells.
+// far the computer looks ahead, which its hint tells. Each arrow tells the value it
+// steps, before its hint: "level 3, gebruik spatiebalk of muis om level te verhogen".
 void TForm1::NameSettings() {
   const QString name = StaticText4->toolTip();
   StaticText4->setAccessibleName(name.isEmpty() ? StaticText4->text()
                                                 : StaticText4->text() + QStringLiteral(", ") + name);
+  const QString levelValue = QStringLiteral("level ") + level->text();
+  const QString strategyValue = QStringLiteral("strategie ") + StaticText4->accessibleName();
+  for (ArrowButton* arrow : {UpBtn, DownBtn, StratUp, StratDown}) {
+    const QString value = arrow == UpBtn || arrow == DownBtn ? levelValue : strategyValue;
+    const QString description = arrow->Hint.isEmpty() ? value : value + QStringLiteral(", ") + arrow->Hint;
+    if (arrow->accessibleDescription() != description) arrow->setAccessibleDescription(description);
+  }
 }
 
 void TForm1::SettingStepped(GameControl control) {
@@ -93,16 +107,31 @@ void TForm1::SettingStepped(GameControl control) {
 }
 
 // The hall-of-fame window's creation bars the mark while the welcome shows; that is
-// no news.
+// no news. A win that earns a place is told with the place it takes.
 void TForm1::FameShown(FameCode mark) {
   const FameCode before = fameShown_;
   fameShown_ = mark;
-  famebtn->setAccessibleDescription(mark == FameCode::Earned   ? QStringLiteral("plaats verdiend")
-                                    : mark == FameCode::Barred ? QStringLiteral("geen toegang")
-                                                               : QString());
+  const int place = mark == FameCode::Earned && before != FameCode::Earned && EarnedPlace ? EarnedPlace() : 0;
+  if (mark != FameCode::Earned) {
+    famebtn->setAccessibleDescription(mark == FameCode::Barred ? QStringLiteral("geen toegang") : QString());
+  } else if (before != FameCode::Earned) {
+    famebtn->setAccessibleDescription(place > 0 ? QStringLiteral("plaats %1 verdiend").arg(place)
+                                                : QStringLiteral("plaats verdiend"));
+  }
   if (game_.GameState == Game::State::Welcome) return;
-  speech_.FameMarkChanged(before, mark);
+  std::string_view reason = fameReason_;
+  if (stepping_) reason = levelStepped_ ? "level gewijzigd" : "strategie gewijzigd";
+  speech_.FameMarkChanged(before, mark, reason, place);
   if (speech_.Pending()) SpeakSoon();
+}
+
+std::string TForm1::ReadoutLine() const {
+  std::vector<std::string> texts;
+  for (int column = 1; column <= Game::kColumns; ++column) {
+    const TInfo* label = AnalysisLabels[static_cast<size_t>(column)];
+    texts.push_back(label != nullptr ? label->text().toStdString() : std::string());
+  }
+  return SpokenReadout(texts);
 }
 
 void TForm1::SpeakSoon() {

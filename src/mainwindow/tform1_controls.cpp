@@ -11,6 +11,7 @@
 #include "widgets/palette.h"
 #include "widgets/picture_icon.h"
 #include "widgets/place.h"
+#include "widgets/plain_list.h"
 #include "widgets/static_text.h"
 #include "widgets/widget_colours.h"
 
@@ -107,6 +108,7 @@ void TForm1::CreateControls() {
     beginkeuze->setItemData(item, QSize(0, kBeginkeuzeItemHeight), Qt::SizeHintRole);
   }
   beginkeuze->setCurrentIndex(-1);
+  MakePlainList(beginkeuze);  // the edit field takes no typing
   WithFont(beginkeuze, kBeginkeuzeFont, palette::kMaroon, QPalette::Text);
   SetColourWhileEnabled(beginkeuze, QPalette::ButtonText, palette::kMaroon);
 

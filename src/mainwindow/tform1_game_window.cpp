@@ -45,6 +45,11 @@ void TForm1::SetText(GameControl control, std::string_view text) {
   }
   if (control == GameControl::msg) {
     speech_.MessageShown(text);
+    // The player's turn: a readout that changed since it was last told comes after it.
+    if (readoutChanged_ && AnalyseBtn->isChecked() && SpokenMessage(text) == "doe een zet") {
+      speech_.ReadoutShown(ReadoutLine());
+      readoutChanged_ = false;
+    }
     SpeakSoon();
   }
   if (control == GameControl::level || control == GameControl::StaticText4) NameSettings();
@@ -53,14 +58,18 @@ void TForm1::SetText(GameControl control, std::string_view text) {
 void TForm1::SetHint(GameControl control, std::string_view text) {
   QWidget* widget = Control(control);
   if (auto* arrow = qobject_cast<ArrowButton*>(widget)) {
-    arrow->Hint = FromUtf8(text);  // kept, not shown
+    arrow->Hint = FromUtf8(text);  // kept, not shown, but read with the arrow
+    NameSettings();
   } else if (widget != nullptr) {
     widget->setToolTip(FromUtf8(text));
   }
   // The hint follows the number whenever a setting changes.
   if (control == GameControl::level || control == GameControl::StaticText4) {
     NameSettings();
-    if (stepping_) SettingStepped(control);
+    if (stepping_) {
+      levelStepped_ = control == GameControl::level;
+      SettingStepped(control);
+    }
   }
 }
 
@@ -112,7 +121,9 @@ void TForm1::Beep() { koldrix::Beep(sounds_); }
 void TForm1::SetAnalysisText(int column, std::string_view text) {
   if (column < 1 || column > Game::kColumns || AnalysisLabels[column] == nullptr) return;
   TInfo* label = AnalysisLabels[column];
-  label->setText(FromUtf8(text));
+  const QString shown = FromUtf8(text);
+  if (label->text() != shown) readoutChanged_ = true;
+  label->setText(shown);
   // Each change of a name is news to a screen reader: the labels are blanked every turn.
   const QString name = QString::fromStdString(SpokenAnalysis(column, text));
   if (label->accessibleName() != name) label->setAccessibleName(name);

@@ -1,5 +1,6 @@
 #include "mainwindow/tinfo.h"
 
+#include "widgets/reader_visibility.h"
 #include "widgets/widget_colours.h"
 
 namespace koldrix {
@@ -16,6 +17,16 @@ TInfo::TInfo(QWidget* owner) : QLabel(owner) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   move(x(), 13);
+}
+
+void TInfo::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  TellVisibility(this, true);
+}
+
+void TInfo::hideEvent(QHideEvent* event) {
+  QLabel::hideEvent(event);
+  TellVisibility(this, false);
 }
 
 }  // namespace koldrix

@@ -10,6 +10,11 @@ class TInfo final : public QLabel {
 
  public:
   explicit TInfo(QWidget* owner);
+
+ protected:
+  // Screen readers hear that the label is visible or not (reader_visibility.h).
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 };
 
 }  // namespace koldrix

@@ -5,6 +5,8 @@
 #include <QAccessibleInterface>
 #include <QList>
 
+#include "widgets/table_cursor.h"
+
 namespace koldrix {
 
 class AccessibleLeaf : public QAccessibleInterface {
@@ -32,6 +34,12 @@ class AccessibleCell : public AccessibleLeaf, public QAccessibleTableCellInterfa
       : AccessibleLeaf(table), row_(row), column_(column) {}
 
   QAccessible::Role role() const override { return QAccessible::Cell; }
+  // Focusable and focused as the table's cursor (table_cursor.h) has it.
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    TableCursor::AddCellStates(parent(), row_, column_, state);
+    return state;
+  }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
   }

@@ -13,7 +13,7 @@ class NoticeBar::Notice final : public AccessibleLeaf {
   QString Text;
 
   QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Text : QString(); }
-  QRect rect() const override { return {}; }
+  QRect rect() const override { return parent()->rect(); }
   QAccessible::Role role() const override { return QAccessible::Notification; }
 };
 
@@ -28,6 +28,11 @@ NoticeBar::NoticeBar(QAccessibleInterface* window) : window_(window) {
 
 NoticeBar::~NoticeBar() {
   for (Notice* notice : notices_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice));
+}
+
+QRect NoticeBar::rect() const {
+  const QRect window = window_->rect();
+  return QRect(window.left(), window.bottom() - 1, window.width(), 2);
 }
 
 // The older notifications stay readable by a reader that holds them, out of the tree.

@@ -6,7 +6,10 @@
 // So each window holds a status bar of its own, with no place on the screen, whose
 // one child is the newest notification. The notifications take the texts in turn:
 // each keeps its text until it is used again, sixteen texts later, so that a reader
-// that asks late still hears what was meant.
+// that asks late still hears what was meant. The bar and its newest notification
+// stand on the window's lowest pixel rows, taking nothing from the window's look: a
+// reader's command that reads the status bar, and its flat review, find the newest
+// text there.
 #include <QAccessibleInterface>
 #include <QString>
 #include <array>
@@ -36,7 +39,7 @@ class NoticeBar final : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface* child) const override;
   QString text(QAccessible::Text) const override { return {}; }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
+  QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
   QAccessible::State state() const override { return {}; }
 

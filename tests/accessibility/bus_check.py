@@ -3,12 +3,14 @@ reader finds there. Run by bus_check.sh inside tools/accessibility-session.sh.
 
 Checks the names of all controls and the captions that label the values, a few
 moves played with digit keys and the board's 63 cells after them, the analysis
-readout shown by its button's action and labelled by column, the hall of fame's ten
+readout shown by its button's action and labelled by column, and visible to a reader
+that listened all along (listening_reader.py), the hall of fame's ten
 places and its spoken page change, and the help window's text box without its store
 of lines. Prints one line per check; exits 1 when one fails.
 """
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
@@ -18,19 +20,14 @@ import pyatspi
 from a11y_tree import (board, children, discs, find, find_all, key, labelled_by, newest_notice, press,
                        wait_for, window)
 from board_rules import heights
+from check_lines import Checks
 
-FAILED = []
-
-
-def check(ok, what):
-    print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        FAILED.append(what)
-    return ok
+check = Checks()
 
 
 def turn_spoken(frame):
-    return newest_notice(frame).endswith("doe een zet")
+    """The player's turn, with the analysis readout after it while the analysis is on."""
+    return re.search(r"doe een zet(\. analyse: [^.]*)?$", newest_notice(frame)) is not None
 
 
 main = window("KOLDRIX 4.0N")
@@ -84,14 +81,24 @@ check(all(cells[(c, r)] != "." for c in range(1, 10) for r in range(1, heights(c
       "the discs stand on one another from row 1")
 check(cells[(5, 1)] == "X", "the first digit's disc is blue at column 5, row 1")
 spoken = newest_notice(main)
-m = re.match(r"^computer: kolom ([1-9]), rij ([1-7])\. doe een zet$", spoken)
+m = re.match(r"^computer: kolom ([1-9]), rij ([1-7])\. doe een zet\. analyse: [^.]*$", spoken)
 check(m is not None and cells[(int(m.group(1)), int(m.group(2)))] == "O",
-      "the computer's move was spoken with its column, and its cell is red (%r)" % spoken)
+      "the computer's move was spoken with its column, its cell is red, and the readout came after (%r)" % spoken)
 
 names = [l.name for l in analysis]
 meaning = re.compile(r"^kolom [1-9]: (winst in \d+ zetten?|verlies in \d+|geen uitslag|leeg)$")
 check(all(meaning.match(n) for n in names) and any(not n.endswith("leeg") for n in names),
       "the analysis readout is labelled by column and meaning: %s" % "; ".join(names))
+
+# --- A reader that listened all along, and read the labels while they were hidden ---
+press(find(main, "check box", "analyse"))
+check(wait_for(lambda: not any(l.getState().contains(pyatspi.STATE_SHOWING) for l in find_all(main, "label")
+                               if re.match(r"^kolom [1-9]: ", l.name)), 5) is not None, "the analysis is off again")
+reader = subprocess.run(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                           "listening_reader.py")],
+                        capture_output=True, text=True, timeout=60)
+print(reader.stdout, end="", flush=True)
+check(reader.returncode == 0, "a listening reader sees the labels shown" + (": " + reader.stderr if reader.stderr else ""))
 
 # --- The hall of fame ---
 press(find(main, "push button", "ere-galerij"))
@@ -133,5 +140,4 @@ if check(helpwindow is not None, "the help window opened"):
         moved = wait_for(lambda: reading.caretOffset == second, 5)
         check(moved is not None, "the Down key moves the caret to the second line, where a reader reads on")
 
-print("%d checks failed" % len(FAILED) if FAILED else "all checks passed")
-sys.exit(1 if FAILED else 0)
+check.finish()

@@ -5,6 +5,8 @@
 // what the surfaces already hold.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -150,6 +152,31 @@ TEST_F(HoldTest, PaintsInsideAHoldOnlyShowTheSurfacesAndTheHandlersPaintAfterIt)
   EXPECT_EQ(log.back(), "board painted");
   EXPECT_NE(form.BackgroundSurface().Image(), background);
   form.removeEventFilter(&watch);
+}
+
+// A screen reader's toggle of the analysis comes as a call on the accessibility bus,
+// which the hold serves: it is done after the hold, after a click given before it.
+TEST_F(HoldTest, AScreenReadersToggleDuringAHoldComesAfterItInItsOrder) {
+  QAccessibleActionInterface* analyse = QAccessible::queryAccessibleInterface(form.AnalyseBtn)->actionInterface();
+  ASSERT_NE(analyse, nullptr);
+  QObject::connect(form.InfoBtn, &QPushButton::clicked, [this] { log.push_back("click"); });
+  QObject::connect(form.AnalyseBtn, &QAbstractButton::toggled, [this](bool on) {
+    log.push_back(on ? "analysis on" : "analysis off");
+  });
+  atFirstPump = [&] {
+    PostClick(form.InfoBtn);
+    // Posted to an object that is no widget, as the bus's call comes.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [analyse] { analyse->doAction(QAccessibleActionInterface::toggleAction()); },
+        Qt::QueuedConnection);
+  };
+  Hold();
+  EXPECT_FALSE(form.AnalyseBtn->isChecked());
+  EXPECT_FALSE(form.AnalysisLabels[5]->isVisible());
+
+  HandleEventsUntil([&] { return form.AnalyseBtn->isChecked(); });
+  EXPECT_TRUE(form.AnalysisLabels[5]->isVisible());
+  EXPECT_EQ(log, (std::vector<std::string>{"hold over", "click", "analysis on"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -56,6 +57,19 @@ int FuchsiaPixels(QWidget* control) {
     }
   }
   return count;
+}
+
+// The newest notification in the window's status bar: what a screen reader was last
+// told to speak.
+std::string NewestNotice(QWidget* window) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+  for (int i = 0; i < accessible->childCount(); ++i) {
+    QAccessibleInterface* child = accessible->child(i);
+    if (child->role() == QAccessible::StatusBar && child->childCount() > 0) {
+      return child->child(0)->text(QAccessible::Name).toStdString();
+    }
+  }
+  return "";
 }
 
 // A clock whose keep-alive, which the file access calls from its first step on, runs
@@ -257,6 +271,7 @@ TEST_F(TForm4Test, WinnersThatAnotherGameSavedMeanwhileAreShown) {
   QTest::keyClick(form->Edit1, Qt::Key_Return);
   EXPECT_EQ(form->Hof().HofTable.At(0, 1).Name.View(), "Ivo");
   EXPECT_EQ(form->Hof().HofTable.At(0, 2).Name.View(), "Jip");
+  EXPECT_EQ(NewestNotice(form.get()), "naam toegevoegd: Jip, plaats 2") << "the place it has in the table saved";
   EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), FileBytes(form->Hof().HofTable));
   EXPECT_GT(PixelsInBand(1, RankTextColour(1)), 50);
   EXPECT_GT(PixelsInBand(2, RankTextColour(2)), 50) << "this game's winner moved to rank 2 on the screen";
@@ -280,19 +295,102 @@ TEST_F(TForm4Test, NameTakesItsRankAmongEarlierWinners) {
   EXPECT_EQ(form->FormSurface().Pixel(kTableBoxLeft + 480, kTableBoxTop + 5 * 25 + 10), RowColour(5));
 }
 
+// The place a win takes, told with the win: before the first opening it is read from
+// the file without a word, a lock or a change; afterwards the table shown tells it.
+TEST_F(TForm4Test, ThePlaceAWinTakesIsReadQuietly) {
+  struct Case {
+    const char* what;
+    uint8_t strategy, level, moves;
+    int place;
+  };
+  const std::vector<Case> cases{
+      {"above the equal (5, 20)", 0, 5, 20, 2},
+      {"first", 0, 8, 10, 1},
+      {"after three", 0, 1, 50, 4},
+      {"an empty page", 4, 1, 50, 1},
+      {"a full page, below all: the tenth", 7, 1, 60, 10},
+  };
+  WriteSampleFile();
+  const std::vector<uint8_t> file = ReadBytes(dir.Path() / "dropwell.hof");
+  Create();
+  for (const Case& c : cases) {
+    game.strategy = c.strategy;
+    game.level = c.level;
+    game.moveCount = c.moves;
+    EXPECT_EQ(form->PlaceForWin(), c.place) << c.what;
+  }
+  EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), file);
+  EXPECT_TRUE(form->Hof().HofLoadPending);
+
+  WriteBytes(dir.Path() / "dropwell.hof", std::vector<uint8_t>(100, 7));  // not a table: empty
+  game.strategy = 0;
+  EXPECT_EQ(form->PlaceForWin(), 1);
+  EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof").size(), 100u);
+
+  Open();  // replaced by an empty table, which is shown
+  form->Hof().HofTable.At(0, 1) = MakeEntry("Lot", 8, 9);
+  EXPECT_EQ(form->PlaceForWin(), 2);
+}
+
 TEST_F(TForm4Test, EmptyNameAddsNothingAndKeepsTheFieldOpen) {
   Create();
   game.fameMark = FameCode::Earned;
   Open();
   const std::vector<uint8_t> file = ReadBytes(dir.Path() / "dropwell.hof");
+  QTest::keyClick(form->Edit1, Qt::Key_Return);
+  EXPECT_EQ(form->focusWidget(), form->Edit1);
   form->BitBtn3->setFocus();
-  QTest::keyClick(form->BitBtn3, Qt::Key_Return);
+  QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(form->focusWidget(), form->Edit1);
   EXPECT_FALSE(form->Edit1->isReadOnly());
   EXPECT_TRUE(form->BitBtn1->isEnabled());
   EXPECT_EQ(game.fameMark, FameCode::Earned);
   EXPECT_TRUE(form->Hof().HofTable.At(0, 1).Empty());
   EXPECT_EQ(ReadBytes(dir.Path() / "dropwell.hof"), file);
+}
+
+// Enter in the name field adds the name; a focused button takes Return and the space
+// bar itself, as a click, whatever the field holds.
+TEST_F(TForm4Test, AFocusedButtonTakesReturnAndTheSpaceBarTheFieldItsEnter) {
+  struct Case {
+    const char* what;
+    QWidget* (*target)(TForm4&);
+    Qt::Key key;
+    bool added, shown;
+  };
+  const std::vector<Case> cases{
+      {"Return in the field", [](TForm4& f) -> QWidget* { return f.Edit1; }, Qt::Key_Return, true, true},
+      {"Enter in the field", [](TForm4& f) -> QWidget* { return f.Edit1; }, Qt::Key_Enter, true, true},
+      {"Return on add name", [](TForm4& f) -> QWidget* { return f.BitBtn1; }, Qt::Key_Return, true, true},
+      {"space on add name", [](TForm4& f) -> QWidget* { return f.BitBtn1; }, Qt::Key_Space, true, true},
+      {"Return on sluiten", [](TForm4& f) -> QWidget* { return f.BitBtn5; }, Qt::Key_Return, false, false},
+      {"space on sluiten", [](TForm4& f) -> QWidget* { return f.BitBtn5; }, Qt::Key_Space, false, false},
+      {"Return on an arrow", [](TForm4& f) -> QWidget* { return f.BitBtn4; }, Qt::Key_Return, false, true},
+  };
+  Create();
+  game.level = 3;
+  game.moveCount = 25;
+  for (const Case& c : cases) {
+    game.fameMark = FameCode::Earned;
+    Open();
+    form->Edit1->setText("Kim");
+    const int page = form->PageShown();
+    QWidget* target = c.target(*form);
+    target->setFocus();
+    QTest::keyClick(target, c.key);
+    EXPECT_EQ(!form->Hof().HofTable.At(page, 1).Empty(), c.added) << c.what;
+    EXPECT_EQ(form->isVisible(), c.shown) << c.what;
+    EXPECT_EQ(form->PageShown(), page) << c.what << ": the page stays while a name may be added";
+    if (c.added) form->Hof().HofTable.At(page, 1) = HofEntry();
+    form->BitBtn5Click();
+  }
+  // Without a name to add, Return on an arrow pages.
+  game.fameMark = FameCode::Barred;
+  game.strategy = 0;
+  Open();
+  form->BitBtn4->setFocus();
+  QTest::keyClick(form->BitBtn4, Qt::Key_Return);
+  EXPECT_EQ(form->PageShown(), 1);
 }
 
 TEST_F(TForm4Test, WithoutAnEarnedWinTheFieldIsBarredAndTheArrowsPage) {

@@ -42,6 +42,29 @@ TEST(SpokenWords, AnalysisLabelsTellTheirColumnAndMeaning) {
   for (const auto& [shown, spoken] : cases) EXPECT_EQ(SpokenAnalysis(4, shown), spoken) << '"' << shown << '"';
 }
 
+// The nine labels as one line, grouped by verdict, the fewest moves first.
+TEST(SpokenWords, TheReadoutIsOneLineGroupedByVerdict) {
+  struct Case {
+    std::vector<std::string> labels;  // column 1 first
+    std::string spoken;
+  };
+  const std::vector<Case> cases{
+      {{"V1", "V1", "V1", "W2", " ==", " ==", " ==", " ==", " =="},
+       "analyse: winst in 2 in kolom 4; verlies in 1 in kolom 1, 2, 3; rest geen uitslag"},
+      {{"V3", "W5", "V1", "W2", "W5", "V3", "V1", "W10", "V10"},
+       "analyse: winst in 2 in kolom 4; winst in 5 in kolom 2, 5; winst in 10 in kolom 8; verlies in 1 in kolom 3, 7; "
+       "verlies in 3 in kolom 1, 6; verlies in 10 in kolom 9"},
+      {{" ==", " ==", " ==", " ==", " ==", " ==", " ==", " ==", " =="}, "analyse: geen uitslag"},
+      // A column the search left without a value stays blank: "rest" would take it in.
+      {{" ==", "  ", "W1", " ==", " ==", " ==", " ==", " ==", " =="},
+       "analyse: winst in 1 in kolom 3; geen uitslag in kolom 1, 4, 5, 6, 7, 8, 9"},
+      {{"  ", "  ", " ==", "  ", "  ", "  ", "  ", "  ", "  "}, "analyse: geen uitslag in kolom 3"},
+      {{"  ", "  ", "  ", "  ", "  ", "  ", "  ", "  ", "  "}, ""},
+      {{"", "", "", "", "", "", "", "", ""}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpokenReadout(c.labels), c.spoken) << c.spoken;
+}
+
 TEST(SpokenWords, MessagesLoseTheDotsThatFrameThem) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"... welkom bij KOLDRIX ...", "welkom bij KOLDRIX"},
@@ -95,11 +118,10 @@ TEST(GameSpeech, AWinTellsTheMoveTheLineTheMarkAndTheResult) {
     GameSpeech speech;
     speech.CellChanged(c.line[0].first, c.line[0].second, kEmpty, kRed);
     for (const auto& [column, row] : c.line) speech.CellChanged(column, row, kRed, Pic(CellState::ComputerInLine));
-    speech.FameMarkChanged(FameCode::Open, FameCode::Barred);
+    speech.FameMarkChanged(FameCode::Open, FameCode::Barred);  // the result says it
     speech.MessageShown(" ... computer wint ... ");
     EXPECT_EQ(speech.Take(), "computer: kolom " + std::to_string(c.line[0].first) + ", rij " +
-                                 std::to_string(c.line[0].second) + ". " + c.spokenLine +
-                                 ". ere-galerij: geen toegang. computer wint")
+                                 std::to_string(c.line[0].second) + ". " + c.spokenLine + ". computer wint")
         << c.what;
   }
 }
@@ -109,24 +131,45 @@ TEST(GameSpeech, ATakeBackTellsTheCellsItEmptiesAndNotTheUnmarking) {
   speech.CellChanged(2, 1, Pic(CellState::PlayerInLine), kBlue);  // the line unmarked
   speech.CellChanged(5, 2, kRed, kEmpty);
   speech.CellChanged(4, 1, kBlue, kEmpty);
-  speech.FameMarkChanged(FameCode::Earned, FameCode::Barred);
+  speech.FameMarkChanged(FameCode::Earned, FameCode::Barred, "zet teruggenomen");
   speech.MessageShown("... doe een zet ... ");
-  EXPECT_EQ(speech.Take(), "zet terug: kolom 5, rij 2 en kolom 4, rij 1. ere-galerij: geen toegang. doe een zet");
+  EXPECT_EQ(speech.Take(),
+            "zet terug: kolom 5, rij 2 en kolom 4, rij 1. geen ere-galerij: zet teruggenomen. doe een zet");
 }
 
-TEST(GameSpeech, FameMarksSpeakOnlyWhenEarnedOrBarred) {
-  const std::vector<std::tuple<FameCode, FameCode, std::string>> cases{
-      {FameCode::Open, FameCode::Earned, "ere-galerij: plaats verdiend"},
-      {FameCode::Earned, FameCode::Barred, "ere-galerij: geen toegang"},
-      {FameCode::Open, FameCode::Barred, "ere-galerij: geen toegang"},
-      {FameCode::Barred, FameCode::Open, ""},
-      {FameCode::Barred, FameCode::Barred, ""},
+// An earned mark tells its place; a barred one its reason, once, and nothing where
+// the news itself says it (the computer's win, an added name).
+TEST(GameSpeech, FameMarksTellThePlaceEarnedOrTheReasonBarred) {
+  struct Case {
+    FameCode before, after;
+    std::string reason;
+    int place;
+    std::string spoken;
   };
-  for (const auto& [before, after, spoken] : cases) {
+  const std::vector<Case> cases{
+      {FameCode::Open, FameCode::Earned, "", 3, "ere-galerij: plaats 3 verdiend"},
+      {FameCode::Open, FameCode::Earned, "", 0, "ere-galerij: plaats verdiend"},
+      {FameCode::Open, FameCode::Barred, "analyse gebruikt", 0, "geen ere-galerij: analyse gebruikt"},
+      {FameCode::Earned, FameCode::Barred, "level gewijzigd", 0, "geen ere-galerij: level gewijzigd"},
+      {FameCode::Barred, FameCode::Barred, "analyse gebruikt", 0, ""},
+      {FameCode::Open, FameCode::Barred, "", 0, ""},
+      {FameCode::Earned, FameCode::Barred, "", 0, ""},
+      {FameCode::Barred, FameCode::Open, "", 0, ""},
+  };
+  for (const Case& c : cases) {
     GameSpeech speech;
-    speech.FameMarkChanged(before, after);
-    EXPECT_EQ(speech.Take(), spoken);
+    speech.FameMarkChanged(c.before, c.after, c.reason, c.place);
+    EXPECT_EQ(speech.Take(), c.spoken) << c.spoken;
   }
+}
+
+TEST(GameSpeech, TheReadoutComesAfterTheTurn) {
+  GameSpeech speech;
+  speech.CellChanged(4, 1, kEmpty, kRed);
+  speech.MessageShown("... doe een zet ... ");
+  speech.ReadoutShown("analyse: winst in 1 in kolom 4; rest geen uitslag");
+  speech.ReadoutShown("");
+  EXPECT_EQ(speech.Take(), "computer: kolom 4, rij 1. doe een zet. analyse: winst in 1 in kolom 4; rest geen uitslag");
 }
 
 // An arrow held down steps every 300 ms: only the value it stands at is news.

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,16 @@ TEST_F(Form1AccessibleTest, EveryControlHasANameAndTheValuesAreReadWithTheirCapt
   for (const auto& [control, name] : names)
     EXPECT_EQ(Name(Accessible(control)), name) << control->objectName().toStdString();
   EXPECT_EQ(Accessible(form->level)->text(QAccessible::Description).toStdString(), "computer zoekt 5 zetten vooruit");
-  EXPECT_EQ(Accessible(form->UpBtn)->text(QAccessible::Description).toStdString(),
-            "gebruik spatiebalk of muis om level te verhogen");
+  // Each arrow tells the value it steps with its hint.
+  const std::vector<std::pair<QWidget*, std::string>> descriptions{
+      {form->UpBtn, "level 2, gebruik spatiebalk of muis om level te verhogen"},
+      {form->DownBtn, "level 2, gebruik spatiebalk of muis om level te verlagen"},
+      {form->StratUp, "strategie 0, random"},
+      {form->StratDown, "strategie 0, random"},
+  };
+  for (const auto& [arrow, description] : descriptions) {
+    EXPECT_EQ(Accessible(arrow)->text(QAccessible::Description).toStdString(), description);
+  }
 
   // The painted captions label the controls beneath them.
   const std::vector<std::pair<QWidget*, std::string>> captions{{form->beginkeuze, "eerste zet"},
@@ -106,6 +115,10 @@ TEST_F(Form1AccessibleTest, EveryControlHasANameAndTheValuesAreReadWithTheirCapt
 
   Click(form->StratUp);
   EXPECT_EQ(Name(Accessible(form->StaticText4)), "1, expansief");
+  EXPECT_EQ(Accessible(form->StratDown)->text(QAccessible::Description).toStdString(), "strategie 1, expansief");
+  Click(form->UpBtn);
+  EXPECT_EQ(Accessible(form->DownBtn)->text(QAccessible::Description).toStdString(),
+            "level 3, gebruik spatiebalk of muis om level te verlagen");
 }
 
 TEST_F(Form1AccessibleTest, TheAnalysisLabelsTellTheirColumnAndMeaningWhileTheTextStays) {
@@ -147,6 +160,79 @@ TEST_F(Form1AccessibleTest, AScreenReadersPressStepsAnArrowAndItsToggleShowsTheA
   Click(form->AnalyseBtn);
   EXPECT_TRUE(form->AnalyseBtn->isChecked());
   EXPECT_TRUE(form->AnalysisLabels[5]->isVisible());
+}
+
+// "eerste zet" keeps its look of a box with an edit field, but is read as a plain
+// list named by its item, and takes no typed text; the arrow keys choose.
+TEST_F(Form1AccessibleTest, TheFirstMoverBoxIsAPlainListThatTakesNoTyping) {
+  ToSetup();
+  QAccessibleInterface* box = Accessible(form->beginkeuze);
+  EXPECT_EQ(box->role(), QAccessible::ComboBox);
+  EXPECT_EQ(Name(box), "speler");
+  EXPECT_FALSE(box->state().editable);
+  EXPECT_EQ(box->childCount(), 0);
+  ASSERT_NE(box->textInterface(), nullptr);
+  EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()).toStdString(), "speler")
+      << "the value a reader reads";
+  EXPECT_TRUE(form->beginkeuze->isEditable()) << "the look of the design";
+
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->beginkeuze->setFocus();
+  QTest::keyClicks(form->beginkeuze, "comp");
+  EXPECT_EQ(form->beginkeuze->currentText().toStdString(), "speler");
+  EXPECT_EQ(form->BeginkeuzeItem(), 0);
+  QTest::keyClick(form->beginkeuze, Qt::Key_Down);
+  EXPECT_EQ(form->BeginkeuzeItem(), 1);
+  EXPECT_EQ(Name(box), "computer");
+  // The window speaks the item chosen: its newest notification.
+  QAccessibleInterface* window = Accessible(form.get());
+  QAccessibleInterface* bar = window->child(window->childCount() - 1);
+  ASSERT_EQ(bar->role(), QAccessible::StatusBar);
+  EXPECT_EQ(Name(bar->child(0)), "computer");
+}
+
+// With a screen reader the board takes the focus last in the Tab order, and the
+// arrow keys walk its cells: one has the focus; digits still drop discs.
+TEST_F(Form1AccessibleTest, WithAScreenReaderTheBoardIsWalkedCellByCell) {
+  EXPECT_EQ(form->spel->focusPolicy(), Qt::NoFocus) << "without a reader nothing changes";
+  QAccessible::setActive(true);  // as a screen reader's arrival tells the windows
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  ToSetup();
+  StartGame(0);
+  EXPECT_EQ(form->spel->focusPolicy(), Qt::TabFocus);
+  form->InfoBtn->setFocus();
+  QTest::keyClick(form->InfoBtn, Qt::Key_Tab);  // beginkeuze is disabled in a game
+  ASSERT_TRUE(form->spel->hasFocus());
+
+  const auto focusedCells = [this] {
+    std::vector<std::string> focused;
+    for (int i = 0; i < Accessible(form->spel)->childCount(); ++i) {
+      QAccessibleInterface* cell = Accessible(form->spel)->child(i);
+      if (cell->state().focused && cell->state().focusable) focused.push_back(Name(cell));
+    }
+    return focused;
+  };
+  struct Step {
+    Qt::Key key;
+    std::string cell;
+  };
+  const std::vector<Step> steps{{Qt::Key_unknown, "kolom 5, rij 1: leeg"}, {Qt::Key_Left, "kolom 4, rij 1: leeg"},
+                                {Qt::Key_Up, "kolom 4, rij 2: leeg"},     {Qt::Key_End, "kolom 9, rij 2: leeg"},
+                                {Qt::Key_Right, "kolom 9, rij 2: leeg"},  {Qt::Key_Home, "kolom 1, rij 2: leeg"},
+                                {Qt::Key_Down, "kolom 1, rij 1: leeg"},   {Qt::Key_Down, "kolom 1, rij 1: leeg"}};
+  for (const Step& step : steps) {
+    if (step.key != Qt::Key_unknown) QTest::keyClick(form->spel, step.key);
+    EXPECT_EQ(focusedCells(), std::vector<std::string>{step.cell});
+  }
+  MoveByKey(3);
+  EXPECT_EQ(game().Board[3][1], CellState::Player);
+
+  QAccessible::setActive(false);
+  EXPECT_EQ(form->spel->focusPolicy(), Qt::NoFocus);
+  EXPECT_FALSE(form->spel->hasFocus());
+  EXPECT_TRUE(focusedCells().empty());
 }
 
 // --- Speech ---
@@ -252,12 +338,62 @@ TEST_F(SpokenGameTest, TheComputerIsHeardSearchingBeforeItsDiscAndItsMoveWithThe
   RunPauses();
   EXPECT_EQ(Spoken(),
             (std::vector<std::string>{"zet terug: kolom " + std::to_string(column) + ", rij " + std::to_string(row) +
-                                      " en kolom 5, rij 1. ere-galerij: geen toegang. doe een zet"}));
+                                      " en kolom 5, rij 1. geen ere-galerij: zet teruggenomen. doe een zet"}));
 
   Click(form.UpBtn);
   QCoreApplication::sendPostedEvents();
   Listen("rest");
   EXPECT_EQ(Spoken(), (std::vector<std::string>{"level 3: computer zoekt 7 zetten vooruit"}));
+}
+
+// With the analysis on, the player's move bars the hall of fame, said once with its
+// reason, and the readout is told after each turn; a change of level after the
+// start says its own reason.
+TEST_F(SpokenGameTest, TheAnalysisIsToldWithTheTurnAndAsTheReasonOnce) {
+  RunPauses();
+  Click(form.AnalyseBtn);
+  Click(form.startBtn);
+  RunPauses();
+  Spoken();
+  for (int column : {5, 5}) {
+    QTest::keyClick(&form, static_cast<char>('0' + column));
+    discsBefore = ComputerDiscs();
+    RunPauses();
+  }
+  const std::vector<std::string> spoken = Spoken();
+  const auto count = [&](const std::string& part) {
+    return std::count_if(spoken.begin(), spoken.end(),
+                         [&](const std::string& text) { return text.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("geen ere-galerij: analyse gebruikt"), 1);
+  ASSERT_FALSE(spoken.empty());
+  std::vector<std::string> labels;
+  for (int column = 1; column <= Game::kColumns; ++column) labels.push_back(form.AnalysisLabels[column]->text().toStdString());
+  const std::string readout = SpokenReadout(labels);
+  ASSERT_FALSE(readout.empty());
+  const std::string& last = spoken.back();
+  EXPECT_TRUE(last.size() > readout.size() && last.substr(last.size() - readout.size() - 15) == ". doe een zet. " + readout)
+      << last;
+
+  form.game().SetFameMark(FameCode::Open);
+  Click(form.UpBtn);
+  RunPauses();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"level 3: computer zoekt 7 zetten vooruit. geen ere-galerij: level gewijzigd"}));
+}
+
+TEST_F(SpokenGameTest, AWinThatEarnsAPlaceTellsIt) {
+  form.EarnedPlace = [] { return 3; };
+  RunPauses();
+  Click(form.startBtn);
+  RunPauses();
+  Spoken();
+  form.game().SetFameMark(FameCode::Earned);
+  RunPauses();
+  EXPECT_EQ(Spoken(), (std::vector<std::string>{"ere-galerij: plaats 3 verdiend"}));
+  EXPECT_EQ(Accessible(form.famebtn)->text(QAccessible::Description).toStdString(), "plaats 3 verdiend");
+  form.game().SetFameMark(FameCode::Barred);  // as an added name bars it
+  RunPauses();
+  EXPECT_TRUE(Spoken().empty());
 }
 
 }  // namespace
