@@ -18,15 +18,11 @@ fi
 workdir=$(mktemp -d)
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Xvfb picks a free display and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3> "$workdir/display" > "$workdir/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2> /dev/null || true; rm -rf "$workdir"' EXIT
-for _ in $(seq 100); do
-  [ -s "$workdir/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$workdir/display")"
+source tools/xvfb.sh
+xvfb=""
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2> /dev/null; rm -rf "$workdir"' EXIT
+start_xvfb 1024x768 "$workdir"
+export DISPLAY="$xvfb_display"
 
 # python3-xlib belongs to the system's Python, which another python3 on PATH may hide.
 /usr/bin/python3 tools/ping_probe.py "$program" "$workdir" "$@"

@@ -5,6 +5,7 @@
 # 1920x1080 at factor 2.
 #   screen_fit_test.sh KOLDRIX
 set -uo pipefail
+source "$(dirname "$0")/../../tools/xvfb.sh"
 koldrix=$(realpath "$1")
 work=$(mktemp -d)
 pids=()
@@ -81,10 +82,9 @@ one_case() {
   case="${screen_w}x${screen_h} at Xft.dpi $dpi"
   local dir="$work/$screen_w"
   mkdir -p -m 700 "$dir/runtime"
-  Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset 3>"$dir/display" >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$dir/display")" XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=xcb
+  start_xvfb "${screen_w}x${screen_h}" "$dir"
+  pids+=("$xvfb")
+  export DISPLAY="$xvfb_display" XDG_RUNTIME_DIR="$dir/runtime" QT_QPA_PLATFORM=xcb
   echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
   openbox --sm-disable >"$dir/openbox.log" 2>&1 &
   pids+=($!)
