@@ -18,6 +18,16 @@ bool SameTable(const HofTable& a, const HofTable& b) {
   return aBytes == bBytes;
 }
 
+// The table of a file of `fileSize` bytes that begins with `head`, its nameless places
+// below its winners: true when it may be kept. `table` is filled whenever the size is
+// acceptable.
+bool ReadTable(uint64_t fileSize, std::span<const uint8_t> head, HofTable& table) {
+  if (!HofFileSizeAcceptable(fileSize) || head.size() < kHofFileSize) return false;
+  DecodeHofTable(head.first<kHofFileSize>(), table);
+  SettleHofTable(table);
+  return VerifyHof(table);
+}
+
 }  // namespace
 
 HallOfFame::HallOfFame(HofGamePort& game, const HofCalendar& calendar, HofMessageSink& messages, TickClock& clock)
@@ -30,10 +40,7 @@ void HallOfFame::PrepareHof(const std::filesystem::path& directory) {
 }
 
 bool HallOfFame::AcceptHofImage(uint64_t fileSize, std::span<const uint8_t> head) {
-  if (!HofFileSizeAcceptable(fileSize) || head.size() < kHofFileSize) return false;
-  DecodeHofTable(head.first<kHofFileSize>(), HofTable);
-  SettleHofTable(HofTable);
-  return VerifyHof();
+  return ReadTable(fileSize, head, HofTable);
 }
 
 void HallOfFame::LoadHof() {
@@ -76,17 +83,13 @@ bool HallOfFame::SaveHof() {
 std::span<const uint8_t> HallOfFame::Compose(const FileRead& now, std::span<const uint8_t> head) {
   composed_ = HofTable;
   composedFromFile_ = false;
-  if (now.Result == FileRead::Read && HofFileSizeAcceptable(now.Size)) {
-    koldrix::HofTable file;
-    DecodeHofTable(head.first<kHofFileSize>(), file);
-    SettleHofTable(file);
-    if (koldrix::VerifyHof(file) && !SameTable(file, onFile_)) {
-      // Another game has saved since: its table, with this run's new winners placed
-      // into it by the same rule, in the order in which they were added.
-      composed_ = file;
-      for (int i = 0; i < newWinnerCount_; ++i) PlaceHofEntry(composed_, newWinners_[i].Page, newWinners_[i].Entry);
-      composedFromFile_ = true;
-    }
+  koldrix::HofTable file;
+  if (now.Result == FileRead::Read && ReadTable(now.Size, head, file) && !SameTable(file, onFile_)) {
+    // Another game has saved since: its table, with this run's new winners placed
+    // into it by the same rule, in the order in which they were added.
+    composed_ = file;
+    for (int i = 0; i < newWinnerCount_; ++i) PlaceHofEntry(composed_, newWinners_[i].Page, newWinners_[i].Entry);
+    composedFromFile_ = true;
   }
   EncodeHofTable(composed_, composedBytes_);
   return composedBytes_;
@@ -110,12 +113,17 @@ void HallOfFame::ClearHof() {
 
 bool HallOfFame::VerifyHof() const { return koldrix::VerifyHof(HofTable); }
 
-int HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
+HofEntry HallOfFame::WinnerEntry(std::string_view latin1Name) const {
   HofEntry entry;
   entry.Name.Assign(latin1Name);
   entry.Level = game_.Level();
   entry.Moves = game_.MoveCount();
   entry.Date = calendar_.Today();
+  return entry;
+}
+
+int HallOfFame::InsertEntry(int page, std::string_view latin1Name) {
+  const HofEntry entry = WinnerEntry(latin1Name);
   const int place = PlaceHofEntry(HofTable, page, entry);
   if (place == 0) return 0;
   // Kept for a save that finds another game's table; of more than a whole table of
@@ -129,19 +137,9 @@ int HallOfFame::PlaceForWinner(int page) const {
   if (HofLoadPending) {
     std::array<uint8_t, kHofFileSize> head{};
     const FileRead read = ReadFileStart(HofPath, head);
-    bool acceptable = read.Result == FileRead::Read && HofFileSizeAcceptable(read.Size);
-    if (acceptable) {
-      DecodeHofTable(head, table);
-      acceptable = koldrix::VerifyHof(table);
-    }
-    if (!acceptable) table = koldrix::HofTable();
+    if (read.Result != FileRead::Read || !ReadTable(read.Size, head, table)) table = koldrix::HofTable();
   }
-  HofEntry entry;
-  entry.Name.Assign("?");  // a name, so that the entry is a winner
-  entry.Level = game_.Level();
-  entry.Moves = game_.MoveCount();
-  entry.Date = calendar_.Today();
-  return PlaceHofEntry(table, page, entry);
+  return PlaceHofEntry(table, page, WinnerEntry("?"));  // a name, so that the entry is a winner
 }
 
 std::filesystem::path CurrentDirectory() {

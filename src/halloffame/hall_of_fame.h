@@ -77,6 +77,8 @@ class HallOfFame final : private ContentComposer {
 
   std::span<const uint8_t> Compose(const FileRead& now, std::span<const uint8_t> head) override;
   void RememberTableOnFile();
+  // A winner with the game's Level and MoveCount and today's date.
+  HofEntry WinnerEntry(std::string_view latin1Name) const;
 
   HofGamePort& game_;
   const HofCalendar& calendar_;
