@@ -66,6 +66,16 @@ def tab_to(starts, title=None):
     return False
 
 
+def press_on(button, key, what):
+    """Tabs to the button (ends the check when Tab never reaches it) and presses the
+    key there; returns how many lines had been spoken before the key."""
+    if not tab_to(button):
+        sys.exit("Tab never reached " + what)
+    count = len(spoken())
+    press(key)
+    return count
+
+
 PLAYERS_TURN = re.compile(r"doe een zet")
 RESULT = re.compile(r"computer wint|je hebt gewonnen|einde spel")
 
@@ -111,9 +121,7 @@ if heard(lambda t: t.startswith("kies level/strategie"), 0, 30) is None:
 time.sleep(0.5)
 press("alt+a", focus=True)
 heard(lambda t: "analyse aan" in t)
-if not tab_to("start push button"):
-    sys.exit("Tab never reached the start button")
-press("space")
+press_on("start push button", "space", "the start button")
 heard(PLAYERS_TURN.search)
 for column in ("5", "4"):
     count = len(spoken())
@@ -134,10 +142,7 @@ heard(lambda t: t.startswith("kolom 1: "), count, 5)
 press("KP_Subtract")
 time.sleep(0.6)
 
-if not tab_to("zet terug push button"):
-    sys.exit("Tab never reached zet terug")
-count = len(spoken())
-press("space")
+count = press_on("zet terug push button", "space", "zet terug")
 heard(lambda t: t.startswith("zet terug:"), count, 20)
 heard(PLAYERS_TURN.search, count, 20)
 
@@ -147,26 +152,17 @@ if tab_to("speelbord"):
         press(name)
         heard(lambda t: t.startswith("kolom "), count, 5)
         time.sleep(0.3)
-if not tab_to("nieuw push button"):
-    sys.exit("Tab never reached nieuw")
-count = len(spoken())
-press("Return")
+count = press_on("nieuw push button", "Return", "nieuw")
 heard(lambda t: t.startswith("kies level/strategie"), count, 10)
 press("alt+a")
 heard(lambda t: "analyse uit" in t)
 
 # The second game, clean, at level 1, to a win.
-if not tab_to("level lager push button"):
-    sys.exit("Tab never reached the level's down arrow")
-count = len(spoken())
-press("space")
+count = press_on("level lager push button", "space", "the level's down arrow")
 heard(lambda t: t.startswith("level 1"), count, 10)
 result = None
 for game in range(3):
-    if not tab_to(("start push button", "nieuw push button")):
-        sys.exit("Tab never reached start")
-    count = len(spoken())
-    press("space")
+    count = press_on(("start push button", "nieuw push button"), "space", "start")
     heard(lambda t: PLAYERS_TURN.search(t) or t.startswith("kies level"), count, 10)
     if spoken()[-1][1].startswith("kies level"):  # "nieuw" after a lost game: once more
         press("space")
